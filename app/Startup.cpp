@@ -1,0 +1,78 @@
+#include "app/Startup.h"
+
+#include <memory>
+
+#include "app/Velmoran.h"
+#include "platform/ClassRegistry.h"
+#include "platform/Exceptions.h"
+#include "platform/RunTime.h"
+#include "platform/Window.h"
+#include "ui/MenuBar1.h"
+#include "ui/mein.h"
+
+namespace app {
+
+int RunGame(int& argc, char** argv) {
+    if (!platform::StartRunTime(argc, argv)) {
+        return 1;
+    }
+    RegisterClasses();
+    _Main();
+    FinaliseModule();
+    return platform::StopRunTime();
+}
+
+void RegisterClasses() {
+    platform::RegisterClass({"Velmoran", "Application", {"Constructor"}});
+    platform::RegisterClass({std::string(ui::MeinWindow::kClassName),
+                             "Window",
+                             {"Layout", "CreateControls", "TextField1_KeyDown",
+                              "PushButton3_Action", "PushButton4_Action", "PushButton5_Action",
+                              "PushButton6_Action", "PushButton7_Action", "PushButton8_Action",
+                              "PushButton9_Action", "PushButton10_Action",
+                              "PushButton11_Action"}});
+    platform::RegisterClass({"MenuBar1.MenuBar1", "MenuBar", {"Constructor", "Untitled0",
+                                                              "Untitled1"}});
+}
+
+// The one place that catches: whatever escapes start-up or the event loop is reported, and
+// the process then shuts down as after a quit.
+void _Main() {
+    try {
+        platform::InstallExceptionInvoker(&platform::CaptureRuntimeException);
+        platform::InitialiseFramework(&_Startup);
+        platform::RunEventLoop();
+    } catch (...) {
+        platform::ReportUnhandledException(std::current_exception());
+    }
+}
+
+void _Startup() {
+    _InitFileTypes();
+    _NewAppInstance();
+    _ApplicationAddMenuHandlers();
+    _MakeDefaultView();
+}
+
+// The game opens no documents.
+void _InitFileTypes() {}
+
+void _NewAppInstance() {
+    auto application = std::make_shared<Velmoran>();
+    application->Constructor();
+    application->setMenuBar(ui::MenuBar1());
+    platform::RegisterApplicationObject(std::move(application));
+}
+
+// The game has no application-level menu handlers.
+void _ApplicationAddMenuHandlers() {}
+
+void _MakeDefaultView() { ui::mein(); }
+
+void FinaliseModule() {
+    platform::ReleaseWindowLists();
+    platform::ReleaseClassRegistry();
+    ui::ReleaseMenuBar1();
+}
+
+}  // namespace app

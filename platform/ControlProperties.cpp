@@ -1,0 +1,239 @@
+// What each design-time property means for a control; every property is also kept on the
+// control under its own name.
+
+#include <QVariant>
+#include <functional>
+#include <map>
+#include <string_view>
+
+#include "platform/Fields.h"
+#include "platform/Variant.h"
+#include "platform/Window.h"
+
+namespace platform {
+
+namespace {
+
+using Apply = void (*)(QWidget&, const PropertyValue&);
+
+int asInt(const PropertyValue& v) { return std::get<std::int32_t>(v); }
+bool asBool(const PropertyValue& v) { return std::get<bool>(v); }
+QString asText(const PropertyValue& v) { return toQString(std::get<std::string>(v)); }
+QColor asColor(const PropertyValue& v) {
+    const Color& c = std::get<Color>(v);
+    return QColor(c.red, c.green, c.blue);
+}
+
+void placeByProperties(QWidget& control, const PropertyValue&) {
+    const auto get = [&](const char* name) { return control.property(name).toInt(); };
+    control.setGeometry(get("Left"), get("Top"), get("Width"), get("Height"));
+}
+
+void setColorRole(QWidget& control, QPalette::ColorRole role, const QColor& color) {
+    QPalette palette = control.palette();
+    palette.setColor(role, color);
+    control.setPalette(palette);
+}
+
+void setTextColor(QWidget& control, const PropertyValue& v) {
+    const bool editable = dynamic_cast<QLineEdit*>(&control) || dynamic_cast<QTextEdit*>(&control);
+    setColorRole(control, editable ? QPalette::Text : QPalette::WindowText, asColor(v));
+}
+
+void setBackColor(QWidget& control, const PropertyValue& v) {
+    setColorRole(control, QPalette::Base, asColor(v));
+}
+
+void setFontFamily(QWidget& control, const PropertyValue& v) {
+    // "System" is the desktop's own font, which the control already has.
+    const QString family = asText(v);
+    if (family != QLatin1String("System") && !family.isEmpty()) {
+        QFont font = control.font();
+        font.setFamily(family);
+        control.setFont(font);
+    }
+}
+
+template <void (QFont::*setter)(bool)>
+void setFontFlag(QWidget& control, const PropertyValue& v) {
+    QFont font = control.font();
+    (font.*setter)(asBool(v));
+    control.setFont(font);
+}
+
+void setText(QWidget& control, const PropertyValue& v) {
+    if (auto* field = dynamic_cast<TextField*>(&control)) {
+        SetFieldText(*field, std::get<std::string>(v));
+    } else if (auto* label = dynamic_cast<Label*>(&control)) {
+        label->setGameText(asText(v));
+    } else if (auto* area = dynamic_cast<TextArea*>(&control)) {
+        area->setGameText(asText(v));
+    }
+}
+
+void setCaption(QWidget& control, const PropertyValue& v) {
+    if (auto* button = dynamic_cast<QPushButton*>(&control)) {
+        button->setText(asText(v));
+    }
+}
+
+void setHelpTag(QWidget& control, const PropertyValue& v) {
+    control.setToolTip(asText(v));
+    control.setAccessibleDescription(asText(v));
+}
+
+void setCueText(QWidget& control, const PropertyValue& v) {
+    if (auto* field = dynamic_cast<QLineEdit*>(&control)) {
+        field->setPlaceholderText(asText(v));
+    }
+}
+
+void setTabStop(QWidget& control, const PropertyValue& v) {
+    if (control.focusPolicy() != Qt::NoFocus) {
+        control.setFocusPolicy(asBool(v) ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
+void setEnabled(QWidget& control, const PropertyValue& v) { control.setEnabled(asBool(v)); }
+
+void setVisible(QWidget& control, const PropertyValue& v) { control.setVisible(asBool(v)); }
+
+void setReadOnly(QWidget& control, const PropertyValue& v) {
+    if (auto* field = dynamic_cast<QLineEdit*>(&control)) {
+        field->setReadOnly(asBool(v));
+    } else if (auto* area = dynamic_cast<QTextEdit*>(&control)) {
+        area->setReadOnly(asBool(v));
+    }
+}
+
+void setPassword(QWidget& control, const PropertyValue& v) {
+    if (auto* field = dynamic_cast<QLineEdit*>(&control)) {
+        field->setEchoMode(asBool(v) ? QLineEdit::Password : QLineEdit::Normal);
+    }
+}
+
+void setLimitText(QWidget& control, const PropertyValue& v) {
+    if (auto* field = dynamic_cast<QLineEdit*>(&control); field && asInt(v) > 0) {
+        field->setMaxLength(asInt(v));
+    }
+}
+
+void setAlignment(QWidget& control, const PropertyValue& v) {
+    const Qt::Alignment horizontal = asInt(v) == 2   ? Qt::AlignHCenter
+                                     : asInt(v) == 3 ? Qt::AlignRight
+                                                     : Qt::AlignLeft;
+    if (auto* field = dynamic_cast<QLineEdit*>(&control)) {
+        field->setAlignment(horizontal | Qt::AlignVCenter);
+    } else if (auto* area = dynamic_cast<QTextEdit*>(&control)) {
+        area->setAlignment(horizontal);
+    }
+}
+
+// Labels of 1 name the value field to their right, so they lean towards it.
+void setTextAlign(QWidget& control, const PropertyValue& v) {
+    if (auto* label = dynamic_cast<QLabel*>(&control)) {
+        label->setAlignment((asInt(v) == 1 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    }
+}
+
+void setAcceptTabs(QWidget& control, const PropertyValue& v) {
+    if (auto* area = dynamic_cast<QTextEdit*>(&control)) {
+        area->setTabChangesFocus(!asBool(v));
+    }
+}
+
+void setVerticalScrollbar(QWidget& control, const PropertyValue& v) {
+    if (auto* area = dynamic_cast<QTextEdit*>(&control)) {
+        area->setVerticalScrollBarPolicy(asBool(v) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    }
+}
+
+void setHorizontalScrollbar(QWidget& control, const PropertyValue& v) {
+    if (auto* area = dynamic_cast<QTextEdit*>(&control)) {
+        area->setHorizontalScrollBarPolicy(asBool(v) ? Qt::ScrollBarAsNeeded
+                                                     : Qt::ScrollBarAlwaysOff);
+        area->setLineWrapMode(asBool(v) ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
+    }
+}
+
+void setBorder(QWidget& control, const PropertyValue& v) {
+    if (auto* field = dynamic_cast<QLineEdit*>(&control)) {
+        field->setFrame(asBool(v));
+    } else if (auto* area = dynamic_cast<QTextEdit*>(&control)) {
+        area->setFrameShape(asBool(v) ? QFrame::StyledPanel : QFrame::NoFrame);
+    }
+}
+
+void setTabDefinition(QWidget& control, const PropertyValue& v) {
+    if (auto* panel = dynamic_cast<TabPanel*>(&control)) {
+        panel->setTabDefinition(asText(v));
+    }
+}
+
+void setValue(QWidget& control, const PropertyValue& v) {
+    if (auto* panel = dynamic_cast<TabPanel*>(&control)) {
+        panel->setCurrentIndex(asInt(v));
+    }
+}
+
+void setInitialParent(QWidget& control, const PropertyValue& v) {
+    const std::string& parent = std::get<std::string>(v);
+    if (parent.empty()) {
+        return;
+    }
+    auto* window = dynamic_cast<Window*>(control.window());
+    if (window == nullptr) {
+        throw NilObjectException(parent);
+    }
+    window->control<TabPanel>(parent).addPageControl(control.property("TabPanelIndex").toInt(),
+                                                     &control);
+}
+
+const std::map<std::string_view, Apply>& meanings() {
+    static const std::map<std::string_view, Apply> table = {
+        {"Left", placeByProperties},
+        {"Top", placeByProperties},
+        {"Width", placeByProperties},
+        {"Height", placeByProperties},
+        {"TextColor", setTextColor},
+        {"BackColor", setBackColor},
+        {"TextFont", setFontFamily},
+        {"Bold", setFontFlag<&QFont::setBold>},
+        {"Italic", setFontFlag<&QFont::setItalic>},
+        {"Underline", setFontFlag<&QFont::setUnderline>},
+        {"Text", setText},
+        {"Caption", setCaption},
+        {"HelpTag", setHelpTag},
+        {"CueText", setCueText},
+        {"TabStop", setTabStop},
+        {"Enabled", setEnabled},
+        {"Visible", setVisible},
+        {"ReadOnly", setReadOnly},
+        {"Password", setPassword},
+        {"LimitText", setLimitText},
+        {"Alignment", setAlignment},
+        {"TextAlign", setTextAlign},
+        {"AcceptTabs", setAcceptTabs},
+        {"ScrollbarVertical", setVerticalScrollbar},
+        {"ScrollbarHorizontal", setHorizontalScrollbar},
+        {"Border", setBorder},
+        {"TabDefinition", setTabDefinition},
+        {"Value", setValue},
+        {"InitialParent", setInitialParent},
+    };
+    return table;
+}
+
+}  // namespace
+
+void ApplyPropertySet(QWidget& control, const PropertySet& properties) {
+    for (const Property& property : properties) {
+        control.setProperty(property.name.c_str(), toVariant(property.value));
+        const auto meaning = meanings().find(property.name);
+        if (meaning != meanings().end()) {
+            meaning->second(control, property.value);
+        }
+    }
+}
+
+}  // namespace platform

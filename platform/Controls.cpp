@@ -1,0 +1,96 @@
+#include "platform/Controls.h"
+
+#include <QPainter>
+
+#include "platform/Picture.h"
+#include "platform/QtText.h"
+
+namespace platform {
+
+Label::Label(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+
+void Label::setGameText(const QString& text) { setText(forDisplay(text)); }
+
+TextArea::TextArea(QWidget* parent) : QTextEdit(parent) {
+    setAcceptRichText(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void TextArea::setGameText(const QString& text) { setPlainText(forDisplay(text)); }
+
+ImageWell::ImageWell(QWidget* parent) : QWidget(parent) {}
+
+void ImageWell::setPicture(PictureRef picture) {
+    m_picture = std::move(picture);
+    update();
+}
+
+void ImageWell::paintEvent(QPaintEvent*) {
+    if (!m_picture || m_picture->image().isNull()) {
+        return;
+    }
+    const QImage& image = m_picture->image();
+    // Scaled to fit and centred; drawn in device pixels, so a picture drawn at twice the
+    // well's size stays sharp on a HiDPI screen.
+    QSize fitted = image.size().scaled(size(), Qt::KeepAspectRatio);
+    QRect target(QPoint(0, 0), fitted);
+    target.moveCenter(rect().center());
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, image);
+}
+
+Separator::Separator(QWidget* parent) : QFrame(parent) {
+    setFrameShape(QFrame::HLine);
+    setFrameShadow(QFrame::Plain);
+    setForegroundRole(QPalette::Mid);
+}
+
+TabPanel::TabPanel(QWidget* parent) : QTabWidget(parent) {
+    connect(this, &QTabWidget::currentChanged, this, [this] { updatePageVisibility(); });
+}
+
+void TabPanel::setTabDefinition(const QString& definition) {
+    while (count() > 0) {
+        QWidget* page = widget(0);
+        removeTab(0);
+        delete page;
+    }
+    for (const QString& label : definition.split(QLatin1Char('\r'))) {
+        addTab(new QWidget, label);
+    }
+}
+
+void TabPanel::addPageControl(int page, QWidget* control) {
+    m_pageControls.emplace_back(page, control);
+    updatePageVisibility();
+}
+
+void TabPanel::updatePageVisibility() {
+    for (const auto& [page, control] : m_pageControls) {
+        const bool wanted = control->property("Visible").toBool();
+        control->setVisible(wanted && page == currentIndex() + 1);
+    }
+}
+
+const char* kindName(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::ImageWell:
+            return "ImageWell";
+        case ControlKind::TextField:
+            return "TextField";
+        case ControlKind::Label:
+            return "Label";
+        case ControlKind::TextArea:
+            return "TextArea";
+        case ControlKind::PushButton:
+            return "PushButton";
+        case ControlKind::Separator:
+            return "Separator";
+        case ControlKind::TabPanel:
+            return "TabPanel";
+    }
+    return "";
+}
+
+}  // namespace platform

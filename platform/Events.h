@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace platform {
+
+class TextField;
+class PushButton;
+
+// Called with the field and the key's text; true swallows the key.
+using KeyDownHandler = std::function<bool(TextField&, const std::string& key)>;
+using ActionHandler = std::function<void(PushButton&)>;
+
+// Each handler runs through the exception-capturing invoker.
+void ConnectEvent(TextField& field, KeyDownHandler handler);
+void ConnectEvent(PushButton& button, ActionHandler handler);
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class Picture;
+// Shared, never copied: a cache and the image well that shows it hold the same picture.
+using PictureRef = std::shared_ptr<const Picture>;
+
+class FolderItem {
+public:
+    explicit FolderItem(std::string path) : m_path(std::move(path)) {}
+    const std::string& path() const { return m_path; }
+
+    // An item for every plain file name, whether or not a file stands behind it; none for a
+    // name that is empty, "." or "..", or holds a path separator.
+    std::optional<FolderItem> child(std::string_view name) const;
+
+    // The JPEG picture in the file, or null when the file is missing, unreadable, truncated
+    // or not a JPEG.
+    PictureRef openAsPicture() const;
+
+private:
+    std::string m_path;
+};
+
+// The folder "Resources" beside the folder of the executable, or none when it is not there.
+std::optional<FolderItem> ResourcesFolder();
+
+// Tests point the resources folder elsewhere; none restores the real one.
+void OverrideResourcesFolder(std::optional<std::string> path);
+
+// How many picture files have been read since the process started.
+int PictureFileReads();
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+
+namespace platform {
+
+// Creates the application object of the toolkit, or adopts one that exists already (tests).
+// Returns false, after one line on stderr, when there is no display to open a window on.
+bool StartRunTime(int& argc, char** argv);
+
+// Tears the run time down and returns the process exit status: the event loop's result, or
+// a failure status when an exception stopped the program outside the event loop.
+int StopRunTime();
+
+void InitialiseFramework(void (*startup)());
+
+// Runs until a quit request or until the last window closes; returns the quit code.
+int RunEventLoop();
+
+// Returns at once; the event loop ends after the running handler has returned.
+void RequestQuit(int code);
+
+// How many quit requests were made since the run time started.
+int QuitRequestCount();
+
+// Shows the report of an exception that no game code handled, naming the exception.
+void ReportUnhandledException(std::exception_ptr exception);
+
+// The exception-capturing invoker: calls back with the argument and returns the framework
+// exception that escaped, or null; any other exception passes through unchanged.
+using Callback = void (*)(void*);
+using ExceptionInvoker = std::exception_ptr (*)(Callback, void*);
+std::exception_ptr CaptureRuntimeException(Callback callback, void* argument);
+void InstallExceptionInvoker(ExceptionInvoker invoker);
+
+// Runs an event handler through the invoker and reports what escapes it, so no exception
+// ever crosses the toolkit's event loop.
+void InvokeHandler(const std::function<void()>& handler);
+
+}  // namespace platform
