@@ -37,10 +37,10 @@ void RegisterClasses() {
 
 // The one place that catches: whatever escapes start-up or the event loop is reported, and
 // the process then shuts down as after a quit.
-void _Main() {
+void _Main(void (*startup)()) {
     try {
         platform::InstallExceptionInvoker(&platform::CaptureRuntimeException);
-        platform::InitialiseFramework(&_Startup);
+        platform::InitialiseFramework(startup);
         platform::RunEventLoop();
     } catch (...) {
         platform::ReportUnhandledException(std::current_exception());

@@ -6,8 +6,9 @@ namespace app {
 int RunGame(int& argc, char** argv);
 
 void RegisterClasses();
-void _Main();
 void _Startup();
+// Runs start-up through the given callback (the game's own by default) and the event loop.
+void _Main(void (*startup)() = &_Startup);
 void _InitFileTypes();
 void _NewAppInstance();
 void _ApplicationAddMenuHandlers();

@@ -19,6 +19,9 @@ public:
         box.setIcon(kind == MessageKind::Error ? QMessageBox::Critical
                                                : QMessageBox::Information);
         box.setStandardButtons(QMessageBox::Ok);
+        // Return and Escape both dismiss it.
+        box.setDefaultButton(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Ok);
         box.setWindowModality(Qt::ApplicationModal);
         box.exec();
     }

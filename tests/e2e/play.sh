@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Plays the built game from outside, as a person would: a private X server, keys and clicks
+# with xdotool, and the process's exit status.
+#   play.sh GAME SCENARIO
+set -euo pipefail
+game=${1:?game executable}
+scenario=${2:?scenario}
+
+for display in $(seq 150 250); do
+    [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]] || break
+done
+Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+game_pid=""
+cleanup() {
+    [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null || true
+    kill "$xvfb" 2>/dev/null || true
+    wait 2>/dev/null || true
+}
+trap cleanup EXIT
+export DISPLAY=":$display"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+"$game" &
+game_pid=$!
+window=""
+for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --pid "$game_pid" --name 'メインページ' 2>/dev/null | head -n1 || true)
+    [[ -n $window ]] && break
+    sleep 0.1
+done
+[[ -n $window ]] || fail "no window titled メインページ appeared"
+sleep 0.5
+xdotool windowfocus --sync "$window"
+
+# Waits for the game to end and checks its exit status.
+expect_exit() {
+    local wanted=$1 status=""
+    for _ in $(seq 50); do
+        if ! kill -0 "$game_pid" 2>/dev/null; then
+            wait "$game_pid" && status=0 || status=$?
+            game_pid=""
+            break
+        fi
+        sleep 0.1
+    done
+    [[ -n $status ]] || fail "the game did not end"
+    [[ $status == "$wanted" ]] || fail "exit status $status, wanted $wanted"
+}
+
+# The newest window of the game other than the main one: a message box.
+message_box() {
+    local box=""
+    for _ in $(seq 50); do
+        box=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | grep -vx "$window" | tail -n1 || true)
+        [[ -n $box ]] && { echo "$box"; return; }
+        sleep 0.1
+    done
+    fail "no message box appeared"
+}
+
+case $scenario in
+window)
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    [[ $WIDTH == 777 ]] || fail "window is $WIDTH wide, wanted 777"
+    menu=$((HEIGHT - 517))
+    ((menu > 10 && menu < 60)) || fail "content is not 517 high below a menu bar (window $HEIGHT)"
+    xdotool key ctrl+q
+    expect_exit 0
+    ;;
+quit)
+    xdotool key ctrl+q
+    expect_exit 0
+    ;;
+candy)
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    menu=$((HEIGHT - 517))
+    # The middle of the candy button on the first page, in window coordinates.
+    xdotool mousemove --window "$window" 406 $((306 + menu)) click 1
+    box=$(message_box)
+    xdotool windowfocus --sync "$box" key Return
+    expect_exit 0
+    ;;
+*)
+    fail "unknown scenario $scenario"
+    ;;
+esac
+echo "PASS: $scenario"

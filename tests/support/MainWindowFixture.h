@@ -1,0 +1,28 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "ui/mein.h"
+
+namespace testing_support {
+
+// The real main window, built through its implicit-instance accessor and gone after the test.
+class MainWindowFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = &ui::mein();
+        QApplication::setActiveWindow(window);
+    }
+    void TearDown() override { delete window; }
+
+    template <class Kind>
+    Kind& control(std::string_view name) {
+        return window->control<Kind>(name);
+    }
+
+    ui::MeinWindow* window = nullptr;
+};
+
+}  // namespace testing_support

@@ -1,0 +1,51 @@
+#pragma once
+
+// Answers real modal message boxes from inside their own event loop: each box that comes
+// up is read, then dismissed with its default button.
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <vector>
+
+namespace testing_support {
+
+struct SeenBox {
+    QString text;
+    Qt::TextFormat format;
+    QMessageBox::Icon icon;
+    bool applicationModal;
+};
+
+class ModalDriver {
+public:
+    ModalDriver() {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { answer(); });
+        m_timer.start();
+    }
+
+    std::vector<SeenBox> boxes;
+    // Set to dismiss with Escape instead of Return.
+    bool useEscape = false;
+
+private:
+    void answer() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) {
+            return;
+        }
+        boxes.push_back({box->text(), box->textFormat(), box->icon(),
+                         box->windowModality() == Qt::ApplicationModal});
+        if (useEscape) {
+            box->reject();
+        } else {
+            box->defaultButton() ? box->defaultButton()->click() : box->accept();
+        }
+    }
+
+    QTimer m_timer;
+};
+
+}  // namespace testing_support

@@ -1,0 +1,303 @@
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <set>
+
+#include "platform/Fields.h"
+#include "support/MainWindowFixture.h"
+#include "ui/ControlTable.h"
+#include "ui/PropertySets.h"
+
+namespace {
+
+using testing_support::MainWindowFixture;
+
+struct ExpectedControl {
+    const char* name;
+    const char* kind;
+    int page;
+    QRect geometry;
+    int tabIndex;
+    const char* text;  // null: a profile, checked below
+    const char* help;
+    const char* cue;
+};
+
+// The game screen as designed, control by control in creation order.
+const ExpectedControl kExpected[] = {
+    {"ImageWell1", "ImageWell", 0, {19, 11, 126, 114}, 0, "", "主人公", ""},
+    {"TextField1", "TextField", 0, {185, 11, 133, 19}, 1, "ギルディス", "書き込み可", "主人公"},
+    {"isyutohp", "TextField", 0, {285, 86, 55, 20}, 4, "30", "書き込み可", "HP"},
+    {"Label1", "Label", 0, {185, 88, 87, 22}, 5, "怒りの塩梅：", "", ""},
+    {"Label2", "Label", 0, {185, 29, 169, 47}, 6, "「全く魔王軍が\r勇者を救出とかあり得ん！」", "", ""},
+    {"TextField3", "TextField", 0, {19, 176, 148, 23}, 7, "メガネ君&ロールちゃん\r", "書き込み可", "bossna"},
+    {"bosshp", "TextField", 0, {93, 231, 73, 22}, 8, "0", "書き込み可", "HP"},
+    {"Label3", "Label", 0, {19, 233, 62, 22}, 9, "説得具合：", "", ""},
+    {"TabPanel1", "TabPanel", 0, {210, 222, 546, 275}, 13, "手下1\r手下2\r手下3\r手下4\r手下5", "タブを選んで行動します", ""},
+    {"ImageWell3", "ImageWell", 1, {221, 269, 126, 114}, 0, "", "手下", ""},
+    {"ImageWell4", "ImageWell", 2, {216, 263, 126, 114}, 0, "", "手下", ""},
+    {"TextField2", "TextField", 1, {216, 399, 127, 21}, 1, "カモミール", "書き込み可", ""},
+    {"PushButton3", "PushButton", 1, {366, 297, 80, 19}, 2, "飴", "飴で釣ります", ""},
+    {"Label4", "Label", 1, {210, 430, 62, 22}, 4, "説得力：", "", ""},
+    {"garahadhp", "TextField", 1, {273, 428, 69, 24}, 5, "10", "書き込み可", "HP"},
+    {"TextField5", "TextField", 2, {216, 389, 127, 21}, 3, "シカク", "書き込み可", ""},
+    {"ImageWell2", "ImageWell", 3, {224, 274, 126, 114}, 0, "", "手下", ""},
+    {"TextField6", "TextField", 3, {224, 403, 127, 21}, 3, "ニックス", "書き込み可", ""},
+    {"TextArea1", "TextArea", 1, {458, 297, 280, 166}, 6, nullptr, "書き込み可", ""},
+    {"Label16", "Label", 1, {458, 266, 100, 20}, 7, "プロフィール：", "", ""},
+    {"Label18", "Label", 2, {447, 267, 100, 20}, 7, "プロフィール：", "", ""},
+    {"TextArea2", "TextArea", 2, {455, 291, 280, 166}, 8, nullptr, "書き込み可", ""},
+    {"TextArea3", "TextArea", 3, {467, 306, 280, 166}, 8, nullptr, "書き込み可", ""},
+    {"Label26", "Label", 3, {467, 274, 100, 20}, 9, "プロフィール：", "", ""},
+    {"Label5", "Label", 2, {216, 430, 62, 22}, 9, "説得力：", "", ""},
+    {"Label19", "Label", 3, {224, 432, 62, 22}, 10, "説得力：", "", ""},
+    {"ImageWell5", "ImageWell", 4, {227, 272, 126, 114}, 0, "", "手下", ""},
+    {"TextField7", "TextField", 4, {227, 405, 127, 21}, 1, "マール", "書き込み可", ""},
+    {"Label29", "Label", 4, {464, 272, 100, 20}, 2, "プロフィール：", "", ""},
+    {"Label20", "Label", 4, {227, 432, 62, 22}, 3, "説得力：", "", ""},
+    {"TextArea4", "TextArea", 4, {464, 301, 280, 166}, 4, nullptr, "書き込み可", ""},
+    {"garahadhp1", "TextField", 2, {290, 430, 69, 24}, 10, "50", "書き込み可", "HP"},
+    {"garahadhp2", "TextField", 3, {282, 430, 69, 24}, 11, "60", "書き込み可", "HP"},
+    {"garahadhp3", "TextField", 4, {285, 430, 69, 24}, 5, "80", "書き込み可", "HP"},
+    {"PushButton4", "PushButton", 1, {366, 364, 80, 19}, 8, "説得", "説得します", ""},
+    {"PushButton5", "PushButton", 2, {363, 291, 80, 19}, 11, "飴", "飴で釣ります", ""},
+    {"PushButton6", "PushButton", 3, {363, 306, 80, 19}, 12, "飴", "飴で釣ります", ""},
+    {"PushButton7", "PushButton", 4, {366, 301, 80, 19}, 6, "飴", "飴で釣ります", ""},
+    {"PushButton8", "PushButton", 2, {363, 354, 80, 19}, 12, "説得", "説得します", ""},
+    {"PushButton9", "PushButton", 3, {363, 369, 80, 19}, 13, "説得", "説得します", ""},
+    {"PushButton10", "PushButton", 4, {366, 354, 80, 19}, 7, "説得", "説得します", ""},
+    {"ImageWell7", "ImageWell", 5, {221, 267, 126, 114}, 0, "", "手下", ""},
+    {"TextField9", "TextField", 5, {221, 391, 127, 21}, 1, "ナッシュ", "書き込み可", ""},
+    {"Label21", "Label", 5, {221, 426, 62, 22}, 2, "説得力：", "", ""},
+    {"garahadhp31", "TextField", 5, {278, 424, 69, 24}, 3, "100", "書き込み可", "HP"},
+    {"PushButton11", "PushButton", 5, {359, 315, 80, 19}, 4, "絶望破", "すぐ終わります", ""},
+    {"Label32", "Label", 5, {467, 274, 100, 20}, 5, "プロフィール：", "", ""},
+    {"TextArea6", "TextArea", 5, {467, 306, 280, 166}, 6, nullptr, "書き込み可", ""},
+    {"Label27", "Label", 0, {19, 150, 110, 20}, 14, "監禁トリオデータ", "", ""},
+    {"Separator1", "Separator", 0, {8, 137, 148, 1}, 15, "", "", ""},
+    {"Label28", "Label", 0, {185, 200, 479, 19}, 18, "以下から手下を選択して行動して下さい。", "", ""},
+    {"Separator4", "Separator", 0, {185, 176, 547, 23}, 19, "", "", ""},
+    {"Label30", "Label", 0, {374, 19, 100, 20}, 20, "プロフィール：", "", ""},
+    {"TextArea0", "TextArea", 0, {374, 51, 364, 119}, 21, nullptr, "書き込み可", ""},
+    {"ImageWell6", "ImageWell", 0, {4, 259, 187, 114}, 22, "", "監禁トリオ", ""},
+    {"Label31", "Label", 0, {8, 385, 100, 20}, 23, "プロフィール：", "", ""},
+    {"TextArea5", "TextArea", 0, {8, 405, 190, 99}, 25, nullptr, "書き込み可", ""},
+    {"TextField8", "TextField", 0, {19, 200, 80, 22}, 26, "ソニ子", "書き込み可", ""},
+};
+
+const std::pair<const char*, const char*> kProfiles[] = {
+    {"TextArea0", "本体は赤い竜の姿の魔王と言う設定だが本当は上から変わったゲームを作れと言われてやる気が無い勇者ネタでやったら妙に受けてしまって何度かリメイクさせられいるプログラマー。うっかりヴェルモランでキャラを抜かしてしまったため尻拭いをするはめに。切れるとゲームを「やってられるかー！」とぶち壊してしまう。"},
+    {"TextArea5", "勇者が魔王を倒すと世界が消える事を知っているマッド少年+青いロボと魔女ッ子トリオ。消滅阻止のため勇者を監禁している。"},
+    {"TextArea1", "魔王の手下で最も年少者。\rって言うか魔王が何か\r解っておらずお友達感覚で\r手下になっている。"},
+    {"TextArea2", "魔王の手下だが\r顔が豆腐なため\r防御は全くなく\r説得力もあまり無い。\r何故か関西弁を喋る。"},
+    {"TextArea3", "ハの字眉毛に\rエと言う顔の上に\r羽まである為\r蠅と呼ばれて困っている。"},
+    {"TextArea4", "頭が電球の手下で本人もそれを気にしている。\r武力は高いが、このゲームでは無意味。とは言え説得力も大分ある。"},
+    {"TextArea6", "魔王が危うく忘れる所だったチートレベルの部下。元々別世界で悪の組織を首領を倒したつもりで居たら逆に殺されここに至る。"},
+};
+
+using ControlTableTest = MainWindowFixture;
+
+std::string displayedText(QWidget& control) {
+    if (auto* field = dynamic_cast<platform::TextField*>(&control)) {
+        return platform::GetFieldText(*field);
+    }
+    if (auto* button = dynamic_cast<QPushButton*>(&control)) {
+        return button->text().toStdString();
+    }
+    if (auto* panel = dynamic_cast<platform::TabPanel*>(&control)) {
+        QStringList tabs;
+        for (int i = 0; i < panel->count(); ++i) {
+            tabs << panel->tabText(i);
+        }
+        return tabs.join(QLatin1Char('\r')).toStdString();
+    }
+    return control.property("Text").toString().toStdString();
+}
+
+const char* kindOf(QWidget& control) {
+    using namespace platform;
+    if (dynamic_cast<ImageWell*>(&control)) return "ImageWell";
+    if (dynamic_cast<TextField*>(&control)) return "TextField";
+    if (dynamic_cast<Label*>(&control)) return "Label";
+    if (dynamic_cast<TextArea*>(&control)) return "TextArea";
+    if (dynamic_cast<PushButton*>(&control)) return "PushButton";
+    if (dynamic_cast<Separator*>(&control)) return "Separator";
+    if (dynamic_cast<TabPanel*>(&control)) return "TabPanel";
+    return "?";
+}
+
+TEST_F(ControlTableTest, everyControlStandsWhereTheDesignPutsItWithItsTexts) {
+    ASSERT_EQ(window->controls().size(), std::size(kExpected));
+    for (std::size_t i = 0; i < std::size(kExpected); ++i) {
+        const ExpectedControl& e = kExpected[i];
+        SCOPED_TRACE(e.name);
+        QWidget& control = *window->controls()[i];
+        EXPECT_EQ(control.objectName().toStdString(), e.name);
+        EXPECT_EQ(window->FindControl(e.name), &control);
+        EXPECT_STREQ(kindOf(control), e.kind);
+        EXPECT_EQ(control.property("TabPanelIndex").toInt(), e.page);
+        EXPECT_EQ(control.geometry(), e.geometry);
+        EXPECT_EQ(control.parentWidget(), &window->content());
+        EXPECT_EQ(control.property("TabIndex").toInt(), e.tabIndex);
+        if (e.text != nullptr) {
+            EXPECT_EQ(displayedText(control), e.text);
+        }
+        EXPECT_EQ(control.toolTip().toStdString(), e.help);
+        if (auto* field = dynamic_cast<QLineEdit*>(&control)) {
+            EXPECT_EQ(field->placeholderText().toStdString(), e.cue);
+            EXPECT_FALSE(field->isReadOnly());
+        }
+    }
+}
+
+TEST_F(ControlTableTest, everyAccessorReturnsItsOwnControlOfItsKind) {
+    std::set<std::string> names;
+    std::size_t index = 0;
+#define CHECK_ACCESSOR(Kind, Name)                                                \
+    {                                                                             \
+        platform::Kind& control = window->Name();                                 \
+        EXPECT_EQ(control.objectName(), QStringLiteral(#Name));                   \
+        EXPECT_STREQ(kExpected[index].name, #Name);                               \
+        EXPECT_STREQ(kExpected[index].kind, #Kind);                               \
+        names.insert(#Name);                                                      \
+        ++index;                                                                  \
+    }
+    MEIN_CONTROLS(CHECK_ACCESSOR)
+#undef CHECK_ACCESSOR
+    EXPECT_EQ(index, std::size(kExpected));
+    EXPECT_EQ(names.size(), std::size(kExpected));
+}
+
+TEST(ControlAccessors, raiseTheNilObjectExceptionWhenTheControlIsMissingOrOfAnotherKind) {
+    ui::MeinWindow bare;  // never built: its registry is empty
+    EXPECT_THROW(bare.TextField1(), platform::NilObjectException);
+    bare.NewControl(platform::ControlKind::Label, "TextField8");
+    try {
+        bare.TextField8();
+        FAIL() << "a label passed for a text field";
+    } catch (const platform::NilObjectException& e) {
+        EXPECT_EQ(e.missingName(), "TextField8");
+    }
+}
+
+TEST_F(ControlTableTest, theProfilesKeepTheirTextAndShowTheirLineBreaks) {
+    for (const auto& [name, text] : kProfiles) {
+        SCOPED_TRACE(name);
+        auto& area = control<platform::TextArea>(name);
+        EXPECT_EQ(area.property("Text").toString().toStdString(), text);
+        EXPECT_EQ(area.toPlainText(), QString::fromUtf8(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        EXPECT_FALSE(area.isReadOnly());
+    }
+}
+
+TEST_F(ControlTableTest, minionProfilesShowAtSize20AndTheOthersAtTheDefault) {
+    const int defaultSize = QApplication::font().pixelSize() > 0 ? QApplication::font().pixelSize()
+                                                                 : -1;
+    for (const char* name : {"TextArea1", "TextArea2", "TextArea3", "TextArea4", "TextArea6"}) {
+        EXPECT_EQ(control<platform::TextArea>(name).font().pixelSize(), 20) << name;
+    }
+    for (const char* name : {"TextArea0", "TextArea5"}) {
+        EXPECT_EQ(control<platform::TextArea>(name).font().pixelSize(), defaultSize) << name;
+        EXPECT_EQ(control<platform::TextArea>(name).font().pointSizeF(),
+                  QApplication::font().pointSizeF());
+    }
+}
+
+TEST_F(ControlTableTest, labelsBesideValueFieldsShareOneAlignmentAndAllOthersAnother) {
+    const std::set<std::string> besideFields = {"Label1", "Label3", "Label4", "Label5",
+                                                "Label19", "Label20", "Label21"};
+    std::set<int> beside, others;
+    for (QWidget* control : window->controls()) {
+        if (auto* label = dynamic_cast<QLabel*>(control)) {
+            const bool isBeside = besideFields.count(label->objectName().toStdString()) > 0;
+            (isBeside ? beside : others).insert(static_cast<int>(label->alignment()));
+            EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        }
+    }
+    EXPECT_EQ(beside.size(), 1u);
+    EXPECT_EQ(others.size(), 1u);
+    EXPECT_NE(*beside.begin(), *others.begin());
+}
+
+TEST_F(ControlTableTest, screenReadersHearEachValueFieldByItsLabelAndEachHelpTag) {
+    const std::pair<const char*, const char*> fields[] = {
+        {"isyutohp", "怒りの塩梅："}, {"bosshp", "説得具合："},   {"garahadhp", "説得力："},
+        {"garahadhp1", "説得力："},   {"garahadhp2", "説得力："}, {"garahadhp3", "説得力："},
+        {"garahadhp31", "説得力："},
+    };
+    for (const auto& [name, label] : fields) {
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(window->FindControl(name));
+        ASSERT_NE(access, nullptr);
+        EXPECT_EQ(access->text(QAccessible::Name).toStdString(), label) << name;
+        EXPECT_EQ(access->text(QAccessible::Description).toStdString(), "書き込み可") << name;
+    }
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(&window->PushButton11());
+    EXPECT_EQ(button->text(QAccessible::Description).toStdString(), "すぐ終わります");
+}
+
+TEST(PropertySets, followTheOrderOfTheirKindWithEveryControlsValues) {
+    const std::pair<const char*, std::vector<std::string>> tails[] = {
+        {"ImageWell1",
+         {"TabStop", "InitialParent", "Visible", "HelpTag", "AutoDeactivate", "Enabled"}},
+        {"TextField2",
+         {"TabStop", "Border", "Password", "UseFocusRing", "TextColor", "BackColor", "Enabled",
+          "Format", "Visible", "HelpTag", "AutoDeactivate", "TextFont", "Bold", "Italic",
+          "Underline", "CueText", "Text", "Mask", "ReadOnly", "LimitText", "AcceptTabs",
+          "Alignment", "AutomaticallyCheckSpelling", "DataSource", "DataField", "InitialParent"}},
+        {"TextArea0",
+         {"TabStop", "Border", "Multiline", "ScrollbarHorizontal", "ScrollbarVertical", "Styled",
+          "UseFocusRing", "TextColor", "BackColor", "Enabled", "Format", "Visible", "HelpTag",
+          "AutoDeactivate", "HideSelection", "TextFont", "Bold", "Italic", "Underline", "Text",
+          "Mask", "ReadOnly", "LimitText", "AcceptTabs", "Alignment",
+          "AutomaticallyCheckSpelling", "DataSource", "DataField"}},
+        {"Label4",
+         {"Text", "TextAlign", "TextColor", "Multiline", "Enabled", "Visible", "Selectable",
+          "Transparent", "HelpTag", "AutoDeactivate", "TextFont", "Bold", "Italic", "Underline",
+          "DataSource", "DataField", "InitialParent"}},
+        {"PushButton11",
+         {"TabStop", "Caption", "Default", "Cancel", "Enabled", "Visible", "HelpTag",
+          "AutoDeactivate", "ButtonStyle", "TextFont", "Bold", "Italic", "Underline",
+          "InitialParent"}},
+        {"TabPanel1",
+         {"TabStop", "TabDefinition", "SmallTabs", "Value", "Visible", "HelpTag",
+          "AutoDeactivate", "Enabled", "TextFont", "Bold", "Italic", "Underline",
+          "InitialParent"}},
+    };
+    const std::vector<std::string> head = {"Name",     "Index",      "Left",       "Top",
+                                           "Width",    "Height",     "LockLeft",   "LockTop",
+                                           "LockRight", "LockBottom", "TabPanelIndex", "TabIndex"};
+    for (const auto& [name, tail] : tails) {
+        const auto& table = ui::ControlTable();
+        const auto row = std::find_if(table.begin(), table.end(),
+                                      [&](const ui::ControlRow& r) { return r.name == name; });
+        ASSERT_NE(row, table.end());
+        std::vector<std::string> names;
+        for (const platform::Property& p : ui::ControlPropertySet(*row)) {
+            names.push_back(p.name);
+        }
+        std::vector<std::string> expected = head;
+        expected.insert(expected.end(), tail.begin(), tail.end());
+        EXPECT_EQ(names, expected) << name;
+    }
+    const platform::PropertySet set = ui::ControlPropertySet(ui::ControlTable()[0]);
+    EXPECT_EQ(std::get<std::int32_t>(set[1].value), std::numeric_limits<std::int32_t>::min());
+}
+
+TEST(PropertySets, fieldsOnTheWindowHaveNoInitialParentAndOnPagesTheTabPanel) {
+    for (const ui::ControlRow& row : ui::ControlTable()) {
+        const platform::PropertySet set = ui::ControlPropertySet(row);
+        const auto parent = std::find_if(set.begin(), set.end(), [](const platform::Property& p) {
+            return p.name == "InitialParent";
+        });
+        const bool editable = row.kind == platform::ControlKind::TextField ||
+                              row.kind == platform::ControlKind::TextArea;
+        if (editable && row.page == 0) {
+            EXPECT_EQ(parent, set.end()) << row.name;
+        } else {
+            ASSERT_NE(parent, set.end()) << row.name;
+            EXPECT_EQ(std::get<std::string>(parent->value), row.page == 0 ? "" : "TabPanel1");
+        }
+    }
+}
+
+}  // namespace

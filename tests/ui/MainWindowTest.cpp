@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTest>
+
+#include "platform/Fields.h"
+#include "support/Doubles.h"
+#include "support/MainWindowFixture.h"
+#include "support/ModalDriver.h"
+#include "ui/ControlTable.h"
+
+namespace {
+
+using testing_support::MessageRecorder;
+using testing_support::ModalDriver;
+using testing_support::ScriptedRandom;
+
+class MainWindowTest : public testing_support::MainWindowFixture {
+protected:
+    void showPage(int page) { window->TabPanel1().setCurrentIndex(page - 1); }
+
+    std::string text(std::string_view field) {
+        return platform::GetFieldText(window->control<platform::TextField>(field));
+    }
+
+    // The focusable thing that has focus, naming the tab panel for its tab bar.
+    std::string focusName() {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus == nullptr) {
+            return "(none)";
+        }
+        if (qobject_cast<QTabBar*>(focus)) {
+            focus = focus->parentWidget();
+        }
+        return focus->objectName().toStdString();
+    }
+};
+
+TEST_F(MainWindowTest, opensWithItsTitleSizeButtonsAndWhiteBackground) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("メインページ"));
+    EXPECT_EQ(window->content().size(), QSize(777, 517));
+    EXPECT_TRUE(window->menuBar()->isVisible());
+    EXPECT_EQ(window->content().geometry().top(), window->menuBar()->geometry().bottom() + 1);
+    const Qt::WindowFlags flags = window->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(window->content().autoFillBackground());
+    EXPECT_EQ(window->content().palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(window->content().minimumSize(), QSize(64, 64));
+    EXPECT_EQ(window->content().maximumSize(), QSize(32000, 32000));
+}
+
+TEST_F(MainWindowTest, resizingMovesAndStretchesNoControl) {
+    std::vector<QRect> before;
+    for (QWidget* control : window->controls()) {
+        before.push_back(control->geometry());
+    }
+    for (const QSize size : {QSize(64, 64), QSize(2000, 1500), QSize(777, 517)}) {
+        window->resize(size.width(), size.height() + window->menuBar()->height());
+        QCoreApplication::processEvents();
+        EXPECT_GE(window->content().width(), 64);
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            EXPECT_EQ(window->controls()[i]->geometry(), before[i])
+                << window->controls()[i]->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(MainWindowTest, choosingATabShowsExactlyThatPagesControls) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_EQ(window->TabPanel1().currentIndex(), 0);
+    for (int page = 1; page <= 5; ++page) {
+        showPage(page);
+        for (const ui::ControlRow& row : ui::ControlTable()) {
+            const bool shown = row.page == 0 || row.page == page;
+            EXPECT_EQ(window->FindControl(row.name)->isVisible(), shown)
+                << row.name << " with page " << page;
+        }
+    }
+}
+
+TEST_F(MainWindowTest, tabMovesFocusInTabIndexOrderThroughTheSelectedPage) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const std::pair<int, std::vector<std::string>> orders[] = {
+        {1, {"TextField2", "PushButton3", "garahadhp", "TextArea1", "PushButton4"}},
+        {5, {"TextField9", "garahadhp31", "PushButton11", "TextArea6"}},
+    };
+    for (const auto& [page, pageOrder] : orders) {
+        showPage(page);
+        std::vector<std::string> expected = {"TextField1", "isyutohp", "TextField3", "bosshp",
+                                             "TabPanel1"};
+        expected.insert(expected.end(), pageOrder.begin(), pageOrder.end());
+        expected.insert(expected.end(), {"TextArea0", "TextArea5", "TextField8", "TextField1"});
+        window->TextField1().setFocus();
+        std::vector<std::string> seen;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            seen.push_back(focusName());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        EXPECT_EQ(seen, expected) << "page " << page;
+    }
+}
+
+TEST_F(MainWindowTest, typingTheDemonKingsNameEditsItNormally) {
+    platform::TextField& field = window->TextField1();
+    field.setFocus();
+    field.setCursorPosition(2);
+    QTest::keyClicks(&field, "ab");
+    EXPECT_EQ(text("TextField1"), "ギルabディス");
+    EXPECT_EQ(field.cursorPosition(), 4);
+
+    field.setSelection(0, 2);
+    QTest::keyClicks(&field, "X");
+    EXPECT_EQ(text("TextField1"), "Xabディス");
+
+    QTest::keyClick(&field, Qt::Key_Backspace);
+    EXPECT_EQ(text("TextField1"), "abディス");
+    QTest::keyClick(&field, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&field, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(text("TextField1"), "ギルabディス");
+}
+
+TEST_F(MainWindowTest, everyValueFieldAcceptsEditing) {
+    for (const char* name : {"isyutohp", "bosshp", "garahadhp", "garahadhp31", "TextField3"}) {
+        platform::TextField& field = window->control<platform::TextField>(name);
+        field.selectAll();
+        QTest::keyClicks(&field, "77");
+        EXPECT_EQ(text(name), "77") << name;
+    }
+}
+
+TEST_F(MainWindowTest, eachButtonRunsTheActionOfItsOwnNumberOnce) {
+    const std::string third = "ソニ子が寝返って勇者を解放してしまった！";
+    const std::tuple<const char*, int, std::string, std::size_t> presses[] = {
+        {"PushButton3", 1, "カモミールは飴を使った！" + third, 1},
+        {"PushButton4", 1, "カモミール「うにょーん？」", 2},
+        {"PushButton5", 2, "シカクは飴を使った！" + third, 1},
+        {"PushButton8", 2, "シカク「無駄な抵抗は止めて勇者を解放しいや！」", 2},
+        {"PushButton6", 3, "ニックスは飴を使った！" + third, 1},
+        {"PushButton9", 3, "ニックス「勇者を解放しろー！」", 2},
+        {"PushButton7", 4, "マールは飴を使った！" + third, 1},
+        {"PushButton10", 4, "マール「別の世界でご活躍下さい<(_ _)>。」", 2},
+        {"PushButton11", 5,
+         "ナッシュの『絶望破』！メガネ君&ロールちゃん\rとソニ子が絶望に打ち拉がれている最中に勇者"
+         "を解放した！",
+         2},
+    };
+    for (const auto& [button, page, firstMessage, boxes] : presses) {
+        delete window;
+        window = &ui::mein();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        showPage(page);
+        MessageRecorder recorder;
+        ScriptedRandom random({0.0});
+        auto& pushButton = window->control<platform::PushButton>(button);
+        ASSERT_TRUE(pushButton.isVisible()) << button;
+        QTest::mouseClick(&pushButton, Qt::LeftButton);
+        ASSERT_EQ(recorder.messages.size(), boxes) << button;
+        EXPECT_EQ(recorder.messages[0].text, firstMessage) << button;
+    }
+}
+
+TEST_F(MainWindowTest, theStoryFromTheStartPlaysOnTheRealWindowWithRealBoxes) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    showPage(4);
+    ModalDriver driver;
+    ScriptedRandom random({0.2, 0.3});
+    const int quitsBefore = platform::QuitRequestCount();
+
+    QTest::mouseClick(&window->PushButton10(), Qt::LeftButton);
+    EXPECT_EQ(text("bosshp"), "80");
+    EXPECT_EQ(text("isyutohp"), "50");
+    EXPECT_EQ(platform::QuitRequestCount(), quitsBefore);
+
+    QTest::mouseClick(&window->PushButton10(), Qt::LeftButton);
+    EXPECT_EQ(text("bosshp"), "160");
+    EXPECT_EQ(text("isyutohp"), "80");
+    EXPECT_EQ(platform::QuitRequestCount(), quitsBefore + 1);
+
+    std::vector<std::string> texts;
+    for (const auto& box : driver.boxes) {
+        texts.push_back(box.text.toStdString());
+        EXPECT_EQ(box.format, Qt::PlainText);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{
+                         "マール「別の世界でご活躍下さい<(_ _)>。」",
+                         "ギルディス「マールの説得失敗か！」",
+                         "マール「別の世界でご活躍下さい<(_ _)>。」",
+                         "マールは説得に成功し、トリオは別世界に行く条件で勇者を解放した！",
+                     }));
+}
+
+TEST_F(MainWindowTest, theImplicitInstanceIsTheSameWindowWhileItIsOpen) {
+    EXPECT_EQ(&ui::mein(), window);
+    EXPECT_EQ(&ui::mein(), window);
+}
+
+TEST_F(MainWindowTest, initialTextsHoldTheStartingState) {
+    const std::pair<const char*, const char*> fields[] = {
+        {"isyutohp", "30"},   {"bosshp", "0"},       {"garahadhp", "10"},
+        {"garahadhp1", "50"}, {"garahadhp2", "60"},  {"garahadhp3", "80"},
+        {"garahadhp31", "100"}, {"TextField3", "メガネ君&ロールちゃん\r"},
+    };
+    for (const auto& [name, initial] : fields) {
+        EXPECT_EQ(text(name), initial) << name;
+    }
+    EXPECT_EQ(window->Label2().text(), QStringLiteral("「全く魔王軍が\n勇者を救出とかあり得ん！」"));
+}
+
+}  // namespace
