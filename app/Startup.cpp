@@ -5,6 +5,7 @@
 #include "app/Velmoran.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Exceptions.h"
+#include "platform/Identity.h"
 #include "platform/RunTime.h"
 #include "platform/Window.h"
 #include "ui/MenuBar1.h"
@@ -16,10 +17,19 @@ int RunGame(int& argc, char** argv) {
     if (!platform::StartRunTime(argc, argv)) {
         return 1;
     }
+    SetUpToolkit();
     RegisterClasses();
     _Main();
     FinaliseModule();
     return platform::StopRunTime();
+}
+
+void SetUpToolkit() {
+    platform::SetApplicationIdentity({"velmoran", "勇者救出大作戦", "io.github.velmoran.Velmoran",
+                                      ":/velmoran/icon.png"});
+    // The game speaks Japanese, so the toolkit's own menus and buttons should too; without
+    // the catalogue they stay in English and the game plays the same.
+    platform::LoadToolkitTranslation("ja");
 }
 
 void RegisterClasses() {

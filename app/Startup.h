@@ -5,6 +5,8 @@ namespace app {
 // The whole life of the process; returns its exit status.
 int RunGame(int& argc, char** argv);
 
+// Names, icon and Japanese texts of the toolkit.
+void SetUpToolkit();
 void RegisterClasses();
 void _Startup();
 // Runs start-up through the given callback (the game's own by default) and the event loop.

@@ -71,14 +71,16 @@ constexpr const char* kMinion = "手下";
 constexpr const char* kCandy = "飴で釣ります";
 constexpr const char* kPersuade = "説得します";
 
+// The game's own texts, so both shape and draw the same glyphs.
 constexpr const char* kBossText =
-    "赤い竜の姿をした魔王。本当は勇者を救う話など作る気はなかったが、頼まれて何度も作り直す"
-    "はめになった。部下の一人を忘れていたため、その後始末もしている。怒りが頂点に達すると何もかも"
-    "投げ出して世界を壊してしまう。今日もまた勇者を助け出すという妙な仕事を押し付けられ、手下たちを"
-    "送り出す。";
+    "本体は赤い竜の姿の魔王と言う設定だが本当は上から変わったゲームを作れと言われてやる気が無い勇者"
+    "ネタでやったら妙に受けてしまって何度かリメイクさせられいるプログラマー。うっかりヴェルモランで"
+    "キャラを抜かしてしまったため尻拭いをするはめに。切れるとゲームを「やってられるかー！」とぶち壊"
+    "してしまう。";
 constexpr const char* kTrioText =
-    "勇者が魔王を倒すと世界が消えると知っている少年と青いロボと魔女の三人組。世界を守るため勇者を"
-    "閉じ込めている。三人とも本気で世界を守るつもりでいる。";
+    "勇者が魔王を倒すと世界が消える事を知っているマッド少年+"
+    "青いロボと魔女ッ子トリオ。消滅阻止のため"
+    "勇者を監禁している。";
 
 const std::array<Row, 58> kRows = {{
     {"ImageWell1", Kind::Picture, 0, 19, 11, 126, 114, "mao.jpg", "主人公"},
@@ -86,7 +88,7 @@ const std::array<Row, 58> kRows = {{
     {"isyutohp", Kind::Line, 0, 285, 86, 55, 20, "30", kWritable, "HP"},
     {"Label1", Kind::Label, 0, 185, 88, 87, 22, "怒りの塩梅：", "", "", true, 0, "isyutohp"},
     {"Label2", Kind::Label, 0, 185, 29, 169, 47, "「全く魔王軍が\n勇者を救出とかあり得ん！」"},
-    {"TextField3", Kind::Line, 0, 19, 176, 148, 23, "メガネ君&ロールちゃん", kWritable, "bossna"},
+    {"TextField3", Kind::Line, 0, 19, 176, 148, 23, "メガネ君&ロールちゃん\r", kWritable, "bossna"},
     {"bosshp", Kind::Line, 0, 93, 231, 73, 22, "0", kWritable, "HP"},
     {"Label3", Kind::Label, 0, 19, 233, 62, 22, "説得具合：", "", "", true, 0, "bosshp"},
     {"TabPanel1", Kind::Tabs, 0, 210, 222, 546, 275, "手下1\n手下2\n手下3\n手下4\n手下5",
@@ -101,16 +103,16 @@ const std::array<Row, 58> kRows = {{
     {"ImageWell2", Kind::Picture, 3, 224, 274, 126, 114, "nikkusu.jpg", kMinion},
     {"TextField6", Kind::Line, 3, 224, 403, 127, 21, "ニックス", kWritable},
     {"TextArea1", Kind::Text, 1, 458, 297, 280, 166,
-     "魔王の手下で一番の年少者。\n魔王が何者かよく\n解っておらず遊び感覚で\n手下をしている。",
+     "魔王の手下で最も年少者。\nって言うか魔王が何か\n解っておらずお友達感覚で\n手下になっている。",
      kWritable, "", false, 20},
     {"Label16", Kind::Label, 1, 458, 266, 100, 20, kProfile},
     {"Label18", Kind::Label, 2, 447, 267, 100, 20, kProfile},
     {"TextArea2", Kind::Text, 2, 455, 291, 280, 166,
-     "魔王の手下だが\n顔が豆腐のように柔らかく\n守りは全く無く\n説得力も少ない。\n何故か方言で話す。",
+     "魔王の手下だが\n顔が豆腐なため\n防御は全くなく\n説得力もあまり無い。\n何故か関西弁を喋る。",
      kWritable, "", false, 20},
     {"TextArea3", Kind::Text, 3, 467, 306, 280, 166,
-     "八の字の眉毛に\n困った顔の上に\n羽まで生えていて\n虫と呼ばれて悩んでいる。", kWritable,
-     "", false, 20},
+     "ハの字眉毛に\nエと言う顔の上に\n羽まである為\n蠅と呼ばれて困っている。", kWritable, "", false,
+     20},
     {"Label26", Kind::Label, 3, 467, 274, 100, 20, kProfile},
     {"Label5", Kind::Label, 2, 216, 430, 62, 22, kPower, "", "", true, 0, "garahadhp1"},
     {"Label19", Kind::Label, 3, 224, 432, 62, 22, kPower, "", "", true, 0, "garahadhp2"},
@@ -119,8 +121,9 @@ const std::array<Row, 58> kRows = {{
     {"Label29", Kind::Label, 4, 464, 272, 100, 20, kProfile},
     {"Label20", Kind::Label, 4, 227, 432, 62, 22, kPower, "", "", true, 0, "garahadhp3"},
     {"TextArea4", Kind::Text, 4, 464, 301, 280, 166,
-     "頭が電球の手下で本人もそれを気にしている。\n腕力は強いが、この話では役に立たない。とは"
-     "言え説得力もかなりある。",
+     "頭が電球の手下で本人もそれを気にしている。\n武力は高いが、このゲームでは無意味。とは言え説得"
+     "力も"
+     "大分ある。",
      kWritable, "", false, 20},
     {"garahadhp1", Kind::Line, 2, 290, 430, 69, 24, "50", kWritable, "HP"},
     {"garahadhp2", Kind::Line, 3, 282, 430, 69, 24, "60", kWritable, "HP"},
@@ -139,8 +142,9 @@ const std::array<Row, 58> kRows = {{
     {"PushButton11", Kind::Button, 5, 359, 315, 80, 19, "絶望破", "すぐ終わります"},
     {"Label32", Kind::Label, 5, 467, 274, 100, 20, kProfile},
     {"TextArea6", Kind::Text, 5, 467, 306, 280, 166,
-     "魔王が危うく忘れかけた桁外れに強い部下。別の世界で悪の組織の首領を倒したつもりが、"
-     "逆に倒されてここに来た。",
+     "魔王が危うく忘れる所だったチートレベルの部下。元々別世界で悪の組織を首領を倒したつもりで居た"
+     "ら"
+     "逆に殺されここに至る。",
      kWritable, "", false, 20},
     {"Label27", Kind::Label, 0, 19, 150, 110, 20, "監禁トリオデータ"},
     {"Separator1", Kind::Rule, 0, 8, 137, 148, 1},
@@ -154,7 +158,9 @@ const std::array<Row, 58> kRows = {{
     {"TextField8", Kind::Line, 0, 19, 200, 80, 22, "ソニ子", kWritable},
 }};
 
-QString text(const char* utf8) { return QString::fromUtf8(utf8); }
+QString text(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
 
 QWidget* makeControl(const Row& row, QWidget* parent, const QDir& pictures) {
     switch (row.kind) {
@@ -242,7 +248,8 @@ void buildWindow(QMainWindow& window) {
         const QPoint origin = row.page == 0 ? QPoint(0, 0) : kPageOrigin;
         QWidget* control = makeControl(row, parent, pictures);
         control->setObjectName(text(row.name));
-        control->setGeometry(QRect(QPoint(row.left, row.top) - origin, QSize(row.width, row.height)));
+        control->setGeometry(
+            QRect(QPoint(row.left, row.top) - origin, QSize(row.width, row.height)));
         control->setToolTip(text(row.tip));
         if (row.kind == Kind::Tabs) {
             tabs = static_cast<QTabWidget*>(control);

@@ -1,6 +1,7 @@
 #include "platform/Controls.h"
 
 #include <QPainter>
+#include <QShortcut>
 
 #include "platform/Picture.h"
 #include "platform/QtText.h"
@@ -48,6 +49,24 @@ Separator::Separator(QWidget* parent) : QFrame(parent) {
 
 TabPanel::TabPanel(QWidget* parent) : QTabWidget(parent) {
     connect(this, &QTabWidget::currentChanged, this, [this] { updatePageVisibility(); });
+    // The page controls stand outside the panel, so its own Ctrl+Tab handling would only
+    // work from the tab bar; these work from anywhere in the window.
+    const auto turn = [this](int step) {
+        if (count() > 0) {
+            setCurrentIndex((currentIndex() + step + count()) % count());
+        }
+    };
+    const std::pair<QKeyCombination, int> keys[] = {
+        {Qt::CTRL | Qt::Key_Tab, 1},
+        {Qt::CTRL | Qt::Key_PageDown, 1},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, -1},
+        {Qt::CTRL | Qt::Key_PageUp, -1},
+    };
+    for (const auto& [key, step] : keys) {
+        new QShortcut(QKeySequence(key), this, this, [turn, step = step] { turn(step); },
+                      Qt::WindowShortcut);
+    }
 }
 
 void TabPanel::setTabDefinition(const QString& definition) {

@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <optional>
 #include <vector>
 
 namespace testing_support {
@@ -27,8 +29,10 @@ public:
     }
 
     std::vector<SeenBox> boxes;
-    // Set to dismiss with Escape instead of Return.
+    // Set to dismiss with Escape instead of the default button.
     bool useEscape = false;
+    // Set to dismiss by pressing this key on the box, as a keyboard player would.
+    std::optional<Qt::Key> key;
 
 private:
     void answer() {
@@ -38,7 +42,9 @@ private:
         }
         boxes.push_back({box->text(), box->textFormat(), box->icon(),
                          box->windowModality() == Qt::ApplicationModal});
-        if (useEscape) {
+        if (key) {
+            QTest::keyClick(box, *key);
+        } else if (useEscape) {
             box->reject();
         } else {
             box->defaultButton() ? box->defaultButton()->click() : box->accept();

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+struct ApplicationIdentity {
+    std::string name;         // as in file names
+    std::string displayName;  // what task bars and message boxes show
+    std::string desktopId;    // the desktop entry, for the task bar to match
+    std::string iconResource; // compiled-in picture of the icon
+};
+
+// Gives the application its names and icon, and speaks the toolkit's own texts (context
+// menus, standard buttons) in the given language when its catalogue is installed.
+void SetApplicationIdentity(const ApplicationIdentity& identity);
+bool LoadToolkitTranslation(const std::string& language);
+
+}  // namespace platform

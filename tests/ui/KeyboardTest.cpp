@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <QLibraryInfo>
+#include <QMenu>
+#include <QTabBar>
+#include <QTest>
+#include <memory>
+
+#include "platform/Fields.h"
+#include "platform/Identity.h"
+#include "support/Doubles.h"
+#include "support/MainWindowFixture.h"
+#include "support/ModalDriver.h"
+
+namespace {
+
+using testing_support::ModalDriver;
+using testing_support::ScriptedRandom;
+
+class KeyboardPlay : public testing_support::MainWindowFixture {
+protected:
+    void press(QKeyCombination key) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+        QTest::keyClick(target, key.key(), key.keyboardModifiers());
+    }
+    int page() { return window->TabPanel1().currentIndex() + 1; }
+};
+
+TEST_F(KeyboardPlay, ctrlKeysTurnThePagesFromAnyField) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const std::pair<QKeyCombination, int> turns[] = {
+        {Qt::CTRL | Qt::Key_Tab, 2},        {Qt::CTRL | Qt::Key_PageDown, 3},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, 2}, {Qt::CTRL | Qt::Key_PageUp, 1},
+        {Qt::CTRL | Qt::Key_PageUp, 5},     {Qt::CTRL | Qt::Key_Tab, 1},
+    };
+    for (const char* start : {"TextField1", "TextArea0", "TextField8"}) {
+        window->TabPanel1().setCurrentIndex(0);
+        window->FindControl(start)->setFocus();
+        for (const auto& [key, expected] : turns) {
+            press(key);
+            EXPECT_EQ(page(), expected) << "from " << start;
+        }
+    }
+}
+
+TEST_F(KeyboardPlay, aWholePersuadeTurnNeedsNoMouse) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    window->TextField1().setFocus();
+    for (int i = 0; i < 3; ++i) {
+        press(Qt::CTRL | Qt::Key_Tab);
+    }
+    ASSERT_EQ(page(), 4);
+    for (int i = 0; i < 20 && QApplication::focusWidget() != &window->PushButton10(); ++i) {
+        press(QKeyCombination(Qt::Key_Tab));
+    }
+    ASSERT_EQ(QApplication::focusWidget(), &window->PushButton10());
+
+    ModalDriver driver;
+    driver.key = Qt::Key_Return;
+    ScriptedRandom random({0.25});
+    press(QKeyCombination(Qt::Key_Space));
+
+    ASSERT_EQ(driver.boxes.size(), 2u);
+    EXPECT_EQ(driver.boxes[0].text.toStdString(), "マール「別の世界でご活躍下さい<(_ _)>。」");
+    EXPECT_EQ(driver.boxes[1].text.toStdString(), "ギルディス「マールの説得失敗か！」");
+    EXPECT_EQ(platform::GetFieldText(window->bosshp()), "80");
+    EXPECT_EQ(platform::GetFieldText(window->isyutohp()), "55");
+}
+
+TEST(ToolkitInJapanese, theStandardEditMenuOfAFieldSpeaksJapanese) {
+    if (!platform::LoadToolkitTranslation("ja")) {
+        GTEST_SKIP() << "Qt's Japanese catalogue is not installed in "
+                     << QLibraryInfo::path(QLibraryInfo::TranslationsPath).toStdString();
+    }
+    platform::TextField field;
+    field.setText(QStringLiteral("ギルディス"));
+    std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+    QStringList texts;
+    for (QAction* action : menu->actions()) {
+        if (!action->isSeparator()) {
+            texts << action->text();
+        }
+    }
+    EXPECT_TRUE(texts.join(QLatin1Char('|')).contains(QStringLiteral("元に戻す")))
+        << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(texts.join(QLatin1Char('|')).contains(QStringLiteral("Undo")));
+}
+
+}  // namespace
