@@ -129,10 +129,14 @@ void setAlignment(QWidget& control, const PropertyValue& v) {
     }
 }
 
-// Labels of 1 name the value field to their right, so they lean towards it.
+// 0 left, 1 centre, 2 right. The labels beside value fields are centred: some reach a few
+// pixels under their field, and a centred text keeps clear of it.
 void setTextAlign(QWidget& control, const PropertyValue& v) {
     if (auto* label = dynamic_cast<QLabel*>(&control)) {
-        label->setAlignment((asInt(v) == 1 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        const Qt::Alignment horizontal = asInt(v) == 1   ? Qt::AlignHCenter
+                                         : asInt(v) == 2 ? Qt::AlignRight
+                                                         : Qt::AlignLeft;
+        label->setAlignment(horizontal | Qt::AlignVCenter);
     }
 }
 

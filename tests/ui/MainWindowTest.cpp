@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QMenuBar>
+#include <QPalette>
+#include <cmath>
 #include <QTabBar>
 #include <QTest>
 
@@ -51,6 +53,38 @@ TEST_F(MainWindowTest, opensWithItsTitleSizeButtonsAndWhiteBackground) {
     EXPECT_EQ(window->content().palette().color(QPalette::Window), QColor(Qt::white));
     EXPECT_EQ(window->content().minimumSize(), QSize(64, 64));
     EXPECT_EQ(window->content().maximumSize(), QSize(32000, 32000));
+}
+
+TEST_F(MainWindowTest, aDarkDesktopThemeLeavesEveryTextReadable) {
+    delete window;
+    const QPalette desktop = QApplication::palette();
+    QPalette dark;
+    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+        dark.setColor(role, QColor(0x20, 0x20, 0x20));
+    }
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        dark.setColor(role, QColor(0xF0, 0xF0, 0xF0));
+    }
+    QApplication::setPalette(dark);
+    window = &ui::mein();
+
+    const auto contrast = [](const QColor& a, const QColor& b) {
+        return std::abs(a.lightnessF() - b.lightnessF());
+    };
+    const QColor behind = window->content().palette().color(QPalette::Window);
+    for (QWidget* control : window->controls()) {
+        const QPalette& p = control->palette();
+        const std::string name = control->objectName().toStdString();
+        if (dynamic_cast<QLineEdit*>(control) || dynamic_cast<QTextEdit*>(control)) {
+            EXPECT_GT(contrast(p.color(QPalette::Text), p.color(QPalette::Base)), 0.6) << name;
+        } else if (dynamic_cast<QPushButton*>(control)) {
+            EXPECT_GT(contrast(p.color(QPalette::ButtonText), p.color(QPalette::Button)), 0.6)
+                << name;
+        } else {
+            EXPECT_GT(contrast(p.color(QPalette::WindowText), behind), 0.6) << name;
+        }
+    }
+    QApplication::setPalette(desktop);
 }
 
 TEST_F(MainWindowTest, resizingMovesAndStretchesNoControl) {
