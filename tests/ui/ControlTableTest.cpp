@@ -268,8 +268,9 @@ TEST(PropertySets, followTheOrderOfTheirKindWithEveryControlsValues) {
                                            "LockRight", "LockBottom", "TabPanelIndex", "TabIndex"};
     for (const auto& [name, tail] : tails) {
         const auto& table = ui::ControlTable();
+        const std::string_view wanted = name;
         const auto row = std::find_if(table.begin(), table.end(),
-                                      [&](const ui::ControlRow& r) { return r.name == name; });
+                                      [&](const ui::ControlRow& r) { return r.name == wanted; });
         ASSERT_NE(row, table.end());
         std::vector<std::string> names;
         for (const platform::Property& p : ui::ControlPropertySet(*row)) {
