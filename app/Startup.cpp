@@ -25,8 +25,8 @@ int RunGame(int& argc, char** argv) {
 }
 
 void SetUpToolkit() {
-    platform::SetApplicationIdentity({"velmoran", "勇者救出大作戦", "io.github.velmoran.Velmoran",
-                                      ":/velmoran/icon.png"});
+    platform::SetApplicationIdentity(
+        {"velmoran", "勇者救出大作戦", "io.github.velmoran.Velmoran", ":/velmoran/icon.png"});
     // The game speaks Japanese, so the toolkit's own menus and buttons should too; without
     // the catalogue they stay in English and the game plays the same.
     platform::LoadToolkitTranslation("ja");
@@ -39,10 +39,9 @@ void RegisterClasses() {
                              {"Layout", "CreateControls", "TextField1_KeyDown",
                               "PushButton3_Action", "PushButton4_Action", "PushButton5_Action",
                               "PushButton6_Action", "PushButton7_Action", "PushButton8_Action",
-                              "PushButton9_Action", "PushButton10_Action",
-                              "PushButton11_Action"}});
-    platform::RegisterClass({"MenuBar1.MenuBar1", "MenuBar", {"Constructor", "Untitled0",
-                                                              "Untitled1"}});
+                              "PushButton9_Action", "PushButton10_Action", "PushButton11_Action"}});
+    platform::RegisterClass(
+        {"MenuBar1.MenuBar1", "MenuBar", {"Constructor", "Untitled0", "Untitled1"}});
 }
 
 // The one place that catches: whatever escapes start-up or the event loop is reported, and
@@ -77,7 +76,9 @@ void _NewAppInstance() {
 // The game has no application-level menu handlers.
 void _ApplicationAddMenuHandlers() {}
 
-void _MakeDefaultView() { ui::mein(); }
+void _MakeDefaultView() {
+    ui::mein();
+}
 
 void FinaliseModule() {
     platform::ReleaseWindowLists();

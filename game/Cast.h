@@ -34,7 +34,9 @@ inline constexpr std::array<Minion, 5> kMinions = {{
 }};
 
 // pages count from 1
-constexpr const Minion& MinionOnPage(int page) { return kMinions.at(page - 1); }
+constexpr const Minion& MinionOnPage(int page) {
+    return kMinions.at(page - 1);
+}
 
 // The Demon King.
 inline constexpr std::string_view kDemonKingName = "TextField1";

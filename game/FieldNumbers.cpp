@@ -19,8 +19,7 @@ void WriteFieldNumber(platform::TextField& field, std::int32_t value) {
 std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b) {
     using Limits = std::numeric_limits<std::int32_t>;
     const std::int64_t sum = std::int64_t{a} + std::int64_t{b};
-    return static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(sum, Limits::min(), Limits::max()));
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, Limits::min(), Limits::max()));
 }
 
 }  // namespace game

@@ -17,8 +17,12 @@ void RegisterApplicationObject(std::shared_ptr<Application> application) {
     held() = std::move(application);
 }
 
-Application* ApplicationObject() { return held().get(); }
+Application* ApplicationObject() {
+    return held().get();
+}
 
-void ReleaseApplicationObject() { held().reset(); }
+void ReleaseApplicationObject() {
+    held().reset();
+}
 
 }  // namespace platform

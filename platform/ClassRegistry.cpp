@@ -39,6 +39,8 @@ std::vector<std::string> RegisteredClassNames() {
     return names;
 }
 
-void ReleaseClassRegistry() { registry().clear(); }
+void ReleaseClassRegistry() {
+    registry().clear();
+}
 
 }  // namespace platform

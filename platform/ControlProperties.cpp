@@ -16,9 +16,15 @@ namespace {
 
 using Apply = void (*)(QWidget&, const PropertyValue&);
 
-int asInt(const PropertyValue& v) { return std::get<std::int32_t>(v); }
-bool asBool(const PropertyValue& v) { return std::get<bool>(v); }
-QString asText(const PropertyValue& v) { return toQString(std::get<std::string>(v)); }
+int asInt(const PropertyValue& v) {
+    return std::get<std::int32_t>(v);
+}
+bool asBool(const PropertyValue& v) {
+    return std::get<bool>(v);
+}
+QString asText(const PropertyValue& v) {
+    return toQString(std::get<std::string>(v));
+}
 QColor asColor(const PropertyValue& v) {
     const Color& c = std::get<Color>(v);
     return QColor(c.red, c.green, c.blue);
@@ -94,9 +100,13 @@ void setTabStop(QWidget& control, const PropertyValue& v) {
     }
 }
 
-void setEnabled(QWidget& control, const PropertyValue& v) { control.setEnabled(asBool(v)); }
+void setEnabled(QWidget& control, const PropertyValue& v) {
+    control.setEnabled(asBool(v));
+}
 
-void setVisible(QWidget& control, const PropertyValue& v) { control.setVisible(asBool(v)); }
+void setVisible(QWidget& control, const PropertyValue& v) {
+    control.setVisible(asBool(v));
+}
 
 void setReadOnly(QWidget& control, const PropertyValue& v) {
     if (auto* field = dynamic_cast<QLineEdit*>(&control)) {
@@ -148,7 +158,8 @@ void setAcceptTabs(QWidget& control, const PropertyValue& v) {
 
 void setVerticalScrollbar(QWidget& control, const PropertyValue& v) {
     if (auto* area = dynamic_cast<QTextEdit*>(&control)) {
-        area->setVerticalScrollBarPolicy(asBool(v) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        area->setVerticalScrollBarPolicy(asBool(v) ? Qt::ScrollBarAsNeeded
+                                                   : Qt::ScrollBarAlwaysOff);
     }
 }
 

@@ -8,16 +8,22 @@
 
 namespace platform {
 
-Label::Label(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+Label::Label(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+}
 
-void Label::setGameText(const QString& text) { setText(forDisplay(text)); }
+void Label::setGameText(const QString& text) {
+    setText(forDisplay(text));
+}
 
 TextArea::TextArea(QWidget* parent) : QTextEdit(parent) {
     setAcceptRichText(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-void TextArea::setGameText(const QString& text) { setPlainText(forDisplay(text)); }
+void TextArea::setGameText(const QString& text) {
+    setPlainText(forDisplay(text));
+}
 
 ImageWell::ImageWell(QWidget* parent) : QWidget(parent) {}
 
@@ -64,8 +70,8 @@ TabPanel::TabPanel(QWidget* parent) : QTabWidget(parent) {
         {Qt::CTRL | Qt::Key_PageUp, -1},
     };
     for (const auto& [key, step] : keys) {
-        new QShortcut(QKeySequence(key), this, this, [turn, step = step] { turn(step); },
-                      Qt::WindowShortcut);
+        new QShortcut(
+            QKeySequence(key), this, this, [turn, step = step] { turn(step); }, Qt::WindowShortcut);
     }
 }
 

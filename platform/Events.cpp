@@ -37,10 +37,9 @@ void ConnectEvent(TextField& field, KeyDownHandler handler) {
 }
 
 void ConnectEvent(PushButton& button, ActionHandler handler) {
-    QObject::connect(&button, &QPushButton::clicked, &button,
-                     [&button, handler = std::move(handler)] {
-                         InvokeHandler([&] { handler(button); });
-                     });
+    QObject::connect(
+        &button, &QPushButton::clicked, &button,
+        [&button, handler = std::move(handler)] { InvokeHandler([&] { handler(button); }); });
 }
 
 }  // namespace platform

@@ -5,7 +5,9 @@
 
 namespace platform {
 
-std::string GetFieldText(const TextField& field) { return toStdString(field.text()); }
+std::string GetFieldText(const TextField& field) {
+    return toStdString(field.text());
+}
 
 void SetFieldText(TextField& field, std::string_view text) {
     const QString wanted = toQString(text);

@@ -5,10 +5,10 @@
 namespace platform {
 
 struct ApplicationIdentity {
-    std::string name;         // as in file names
-    std::string displayName;  // what task bars and message boxes show
-    std::string desktopId;    // the desktop entry, for the task bar to match
-    std::string iconResource; // compiled-in picture of the icon
+    std::string name;          // as in file names
+    std::string displayName;   // what task bars and message boxes show
+    std::string desktopId;     // the desktop entry, for the task bar to match
+    std::string iconResource;  // compiled-in picture of the icon
 };
 
 // Gives the application its names and icon, and speaks the toolkit's own texts (context

@@ -163,12 +163,14 @@ MenuView::MenuView(QMenuBar& bar, const MenuBar& model) : m_bar(bar) {
         addItems(*menu, *top);
         QObject::connect(menu, &QMenu::aboutToShow, menu, [this] { updateEnabled(); });
     }
-    m_focusWatch = QObject::connect(qApp, &QApplication::focusChanged, &m_bar,
-                                    [this] { updateEnabled(); });
+    m_focusWatch =
+        QObject::connect(qApp, &QApplication::focusChanged, &m_bar, [this] { updateEnabled(); });
     updateEnabled();
 }
 
-MenuView::~MenuView() { QObject::disconnect(m_focusWatch); }
+MenuView::~MenuView() {
+    QObject::disconnect(m_focusWatch);
+}
 
 void MenuView::addItems(QMenu& menu, const MenuItem& parent) {
     for (const auto& item : parent.children()) {

@@ -16,8 +16,7 @@ public:
         // Names come from the player; they must show as typed, never as markup.
         box.setTextFormat(Qt::PlainText);
         box.setText(forDisplay(toQString(text)));
-        box.setIcon(kind == MessageKind::Error ? QMessageBox::Critical
-                                               : QMessageBox::Information);
+        box.setIcon(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::Information);
         box.setStandardButtons(QMessageBox::Ok);
         // Return and Escape both dismiss it.
         box.setDefaultButton(QMessageBox::Ok);
@@ -49,6 +48,8 @@ void PresentMessage(const std::string& text, MessageKind kind) {
     box.present(text, kind);
 }
 
-void ShowMessage(const std::string& text) { PresentMessage(text, MessageKind::Information); }
+void ShowMessage(const std::string& text) {
+    PresentMessage(text, MessageKind::Information);
+}
 
 }  // namespace platform

@@ -1,10 +1,10 @@
 #include "platform/Numbers.h"
 
+#include <locale.h>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <locale.h>
 
 namespace platform {
 
@@ -14,7 +14,11 @@ namespace {
 // U+FFFD and moves one byte, so the scan always ends.
 char32_t nextCodePoint(std::string_view text, std::size_t& pos) {
     const auto lead = static_cast<unsigned char>(text[pos]);
-    int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    int length = lead < 0x80           ? 1
+                 : (lead >> 5) == 0x6  ? 2
+                 : (lead >> 4) == 0xE  ? 3
+                 : (lead >> 3) == 0x1E ? 4
+                                       : 0;
     if (length == 0 || pos + length > text.size()) {
         ++pos;
         return 0xFFFD;
@@ -32,7 +36,9 @@ char32_t nextCodePoint(std::string_view text, std::size_t& pos) {
     return cp;
 }
 
-bool isWhiteSpace(char32_t c) { return c == U' ' || (c >= U'\t' && c <= U'\r') || c == 0x3000; }
+bool isWhiteSpace(char32_t c) {
+    return c == U' ' || (c >= U'\t' && c <= U'\r') || c == 0x3000;
+}
 
 // What a code point stands for inside a number: Japanese input methods type full-width
 // digits, signs and decimal points, which mean the same as their ASCII forms.
@@ -55,7 +61,9 @@ char numberCharacter(char32_t c) {
     }
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Collects the longest prefix that spells sign, digits, fraction and exponent, as ASCII.
 std::string numberPrefix(std::string_view text) {
@@ -146,6 +154,8 @@ std::int32_t DoubleToInteger(double value) {
     return static_cast<std::int32_t>(value);
 }
 
-std::string IntegerToText(std::int32_t value) { return std::to_string(value); }
+std::string IntegerToText(std::int32_t value) {
+    return std::to_string(value);
+}
 
 }  // namespace platform

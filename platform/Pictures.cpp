@@ -61,10 +61,10 @@ PictureRef FolderItem::openAsPicture() const {
 }
 
 std::optional<FolderItem> ResourcesFolder() {
-    const QString path =
-        resourcesOverride()
-            ? toQString(*resourcesOverride())
-            : QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../Resources"));
+    const QString path = resourcesOverride()
+                             ? toQString(*resourcesOverride())
+                             : QDir(QCoreApplication::applicationDirPath())
+                                   .absoluteFilePath(QStringLiteral("../Resources"));
     if (!QFileInfo(path).isDir()) {
         return std::nullopt;
     }
@@ -75,6 +75,8 @@ void OverrideResourcesFolder(std::optional<std::string> path) {
     resourcesOverride() = std::move(path);
 }
 
-int PictureFileReads() { return readCount(); }
+int PictureFileReads() {
+    return readCount();
+}
 
 }  // namespace platform

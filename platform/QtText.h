@@ -12,7 +12,9 @@ inline QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-inline std::string toStdString(const QString& text) { return text.toUtf8().toStdString(); }
+inline std::string toStdString(const QString& text) {
+    return text.toUtf8().toStdString();
+}
 
 // The game breaks lines with a lone carriage return; Qt's displays want a line feed.
 inline QString forDisplay(QString text) {

@@ -13,9 +13,7 @@ public:
 
     // The top 53 bits make a double that is uniform on [0, 1) and never reaches 1, which
     // std::generate_canonical does not promise on every library.
-    double nextFraction() override {
-        return static_cast<double>(m_engine() >> 11) * 0x1.0p-53;
-    }
+    double nextFraction() override { return static_cast<double>(m_engine() >> 11) * 0x1.0p-53; }
 
 private:
     static std::seed_seq::result_type seed() { return std::random_device{}(); }

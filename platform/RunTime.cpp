@@ -63,7 +63,8 @@ bool StartRunTime(int& argc, char** argv) {
         return true;
     }
     if (!displayAvailable()) {
-        std::fprintf(stderr, "%s: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset)\n",
+        std::fprintf(stderr,
+                     "%s: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset)\n",
                      argc > 0 ? argv[0] : "game");
         return false;
     }
@@ -78,7 +79,9 @@ int StopRunTime() {
     return s.failedOutsideLoop ? EXIT_FAILURE : s.loopResult;
 }
 
-void InitialiseFramework(void (*startup)()) { startup(); }
+void InitialiseFramework(void (*startup)()) {
+    startup();
+}
 
 int RunEventLoop() {
     RunTimeState& s = state();
@@ -93,7 +96,9 @@ void RequestQuit(int code) {
     QCoreApplication::exit(code);
 }
 
-int QuitRequestCount() { return state().quitRequests; }
+int QuitRequestCount() {
+    return state().quitRequests;
+}
 
 void ReportUnhandledException(std::exception_ptr exception) {
     RunTimeState& s = state();
@@ -112,7 +117,9 @@ std::exception_ptr CaptureRuntimeException(Callback callback, void* argument) {
     return nullptr;
 }
 
-void InstallExceptionInvoker(ExceptionInvoker invoker) { state().invoker = invoker; }
+void InstallExceptionInvoker(ExceptionInvoker invoker) {
+    state().invoker = invoker;
+}
 
 void InvokeHandler(const std::function<void()>& handler) {
     ExceptionInvoker invoker = state().invoker ? state().invoker : &CaptureRuntimeException;

@@ -21,7 +21,9 @@ std::vector<QPointer<Window>>& liveWindows() {
     return windows;
 }
 
-int intProperty(const QObject& object, const char* name) { return object.property(name).toInt(); }
+int intProperty(const QObject& object, const char* name) {
+    return object.property(name).toInt();
+}
 
 bool boolProperty(const QObject& object, const char* name, bool fallback) {
     const QVariant value = object.property(name);
@@ -34,8 +36,7 @@ bool takesFocus(const QWidget* control) {
 
 }  // namespace
 
-Window::Window(std::string className)
-    : m_className(std::move(className)), m_content(new QWidget) {
+Window::Window(std::string className) : m_className(std::move(className)), m_content(new QWidget) {
     setAttribute(Qt::WA_DeleteOnClose);
     // The game is drawn black on white; a dark desktop theme must not leave light text on
     // our white background.
@@ -107,8 +108,8 @@ void Window::applyProperty(const std::string& name, const PropertyValue& value) 
 }
 
 void Window::updateWindowFlags() {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowSystemMenuHint;
+    Qt::WindowFlags flags =
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
     flags.setFlag(Qt::WindowCloseButtonHint, boolProperty(*this, "CloseButton", true));
     flags.setFlag(Qt::WindowMinimizeButtonHint, boolProperty(*this, "MinimizeButton", true));
     flags.setFlag(Qt::WindowMaximizeButtonHint, boolProperty(*this, "MaximizeButton", true));
@@ -143,8 +144,9 @@ void Window::orderFocus() {
             }
         }
     }
-    chain.erase(std::remove_if(chain.begin(), chain.end(), [](QWidget* w) { return !takesFocus(w); }),
-                chain.end());
+    chain.erase(
+        std::remove_if(chain.begin(), chain.end(), [](QWidget* w) { return !takesFocus(w); }),
+        chain.end());
     for (std::size_t i = 1; i < chain.size(); ++i) {
         QWidget::setTabOrder(chain[i - 1], chain[i]);
     }
@@ -212,7 +214,9 @@ void ReleaseWindowLists() {
     }
 }
 
-void ShowPicture(ImageWell& well, PictureRef picture) { well.setPicture(std::move(picture)); }
+void ShowPicture(ImageWell& well, PictureRef picture) {
+    well.setPicture(std::move(picture));
+}
 
 void SetTextSize(TextArea& area, float size) {
     QFont font = area.font();
@@ -221,7 +225,9 @@ void SetTextSize(TextArea& area, float size) {
     area.setProperty("TextSize", static_cast<double>(size));
 }
 
-void SetTextUnit(QWidget& control, int unit) { control.setProperty("TextUnit", unit); }
+void SetTextUnit(QWidget& control, int unit) {
+    control.setProperty("TextUnit", unit);
+}
 
 void SetBuddy(Label& label, QWidget& field) {
     label.setBuddy(&field);

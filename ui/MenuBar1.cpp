@@ -22,9 +22,9 @@ struct ItemRow {
 };
 
 void build(platform::MenuBar& bar, const ItemRow& row) {
-    std::shared_ptr<platform::MenuItem> item =
-        row.kind == platform::MenuItemKind::Quit ? std::make_shared<platform::QuitMenuItem>()
-                                                 : std::make_shared<platform::MenuItem>();
+    std::shared_ptr<platform::MenuItem> item = row.kind == platform::MenuItemKind::Quit
+                                                   ? std::make_shared<platform::QuitMenuItem>()
+                                                   : std::make_shared<platform::MenuItem>();
     item->setName(row.name);
     item->setAutoEnable(true);
     item->setCaption(row.caption);
@@ -85,6 +85,8 @@ std::shared_ptr<MenuBar1Type> MenuBar1() {
     return instance();
 }
 
-void ReleaseMenuBar1() { instance().reset(); }
+void ReleaseMenuBar1() {
+    instance().reset();
+}
 
 }  // namespace ui

@@ -41,21 +41,35 @@ enum Portrait { Mao, Kamomiru, Sikaku, Nikkusu, Maru, Nasyu, Torio, PortraitCoun
 
 std::array<PortraitGetter, PortraitCount>& getters() {
     static std::array<PortraitGetter, PortraitCount> all = {
-        PortraitGetter("mao.jpg"),  PortraitGetter("kamomiru.jpg"), PortraitGetter("sikaku.jpg"),
-        PortraitGetter("nikkusu.jpg"), PortraitGetter("maru.jpg"),  PortraitGetter("nasyu.jpg"),
+        PortraitGetter("mao.jpg"),     PortraitGetter("kamomiru.jpg"), PortraitGetter("sikaku.jpg"),
+        PortraitGetter("nikkusu.jpg"), PortraitGetter("maru.jpg"),     PortraitGetter("nasyu.jpg"),
         PortraitGetter("torio.jpg")};
     return all;
 }
 
 }  // namespace
 
-platform::PictureRef mao() { return getters()[Mao](); }
-platform::PictureRef kamomiru() { return getters()[Kamomiru](); }
-platform::PictureRef sikaku() { return getters()[Sikaku](); }
-platform::PictureRef nikkusu() { return getters()[Nikkusu](); }
-platform::PictureRef maru() { return getters()[Maru](); }
-platform::PictureRef nasyu() { return getters()[Nasyu](); }
-platform::PictureRef torio() { return getters()[Torio](); }
+platform::PictureRef mao() {
+    return getters()[Mao]();
+}
+platform::PictureRef kamomiru() {
+    return getters()[Kamomiru]();
+}
+platform::PictureRef sikaku() {
+    return getters()[Sikaku]();
+}
+platform::PictureRef nikkusu() {
+    return getters()[Nikkusu]();
+}
+platform::PictureRef maru() {
+    return getters()[Maru]();
+}
+platform::PictureRef nasyu() {
+    return getters()[Nasyu]();
+}
+platform::PictureRef torio() {
+    return getters()[Torio]();
+}
 
 void ForgetPortraits() {
     for (PortraitGetter& getter : getters()) {

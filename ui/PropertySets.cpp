@@ -34,7 +34,9 @@ private:
     PropertySet m_set;
 };
 
-std::string_view containerOf(const ControlRow& row) { return row.page == 0 ? "" : kPanel; }
+std::string_view containerOf(const ControlRow& row) {
+    return row.page == 0 ? "" : kPanel;
+}
 
 void addCommon(SetBuilder& set, const ControlRow& row) {
     set.text("Name", row.name)

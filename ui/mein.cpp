@@ -21,8 +21,7 @@ void mein::CreateControls() {
     _CreateControls1();
     for (const ControlRow& row : ControlTable()) {
         if (!row.describes.empty()) {
-            platform::SetBuddy(control<platform::Label>(row.name),
-                               *FindControl(row.describes));
+            platform::SetBuddy(control<platform::Label>(row.name), *FindControl(row.describes));
         }
     }
 }
@@ -74,8 +73,10 @@ void mein::connectEvents(QWidget& control, const ControlRow& row) {
     }
 }
 
-#define MEIN_DEFINE_ACCESSOR(Kind, Name) \
-    platform::Kind& mein::Name() { return control<platform::Kind>(#Name); }
+#define MEIN_DEFINE_ACCESSOR(Kind, Name)       \
+    platform::Kind& mein::Name() {             \
+        return control<platform::Kind>(#Name); \
+    }
 MEIN_CONTROLS(MEIN_DEFINE_ACCESSOR)
 #undef MEIN_DEFINE_ACCESSOR
 
@@ -124,16 +125,36 @@ platform::MenuItem& mein::menuItem(std::string_view name) {
     return *item;
 }
 
-platform::MenuItem& mein::EditMenu() { return menuItem("EditMenu"); }
-platform::MenuItem& mein::EditSelectAll() { return menuItem("EditSelectAll"); }
-platform::MenuItem& mein::UntitledMenu0() { return menuItem("UntitledMenu0"); }
-platform::MenuItem& mein::EditClear() { return menuItem("EditClear"); }
-platform::MenuItem& mein::EditPaste() { return menuItem("EditPaste"); }
-platform::MenuItem& mein::EditCopy() { return menuItem("EditCopy"); }
-platform::MenuItem& mein::EditCut() { return menuItem("EditCut"); }
-platform::MenuItem& mein::UntitledMenu1() { return menuItem("UntitledMenu1"); }
-platform::MenuItem& mein::EditUndo() { return menuItem("EditUndo"); }
-platform::MenuItem& mein::FileMenu() { return menuItem("FileMenu"); }
+platform::MenuItem& mein::EditMenu() {
+    return menuItem("EditMenu");
+}
+platform::MenuItem& mein::EditSelectAll() {
+    return menuItem("EditSelectAll");
+}
+platform::MenuItem& mein::UntitledMenu0() {
+    return menuItem("UntitledMenu0");
+}
+platform::MenuItem& mein::EditClear() {
+    return menuItem("EditClear");
+}
+platform::MenuItem& mein::EditPaste() {
+    return menuItem("EditPaste");
+}
+platform::MenuItem& mein::EditCopy() {
+    return menuItem("EditCopy");
+}
+platform::MenuItem& mein::EditCut() {
+    return menuItem("EditCut");
+}
+platform::MenuItem& mein::UntitledMenu1() {
+    return menuItem("UntitledMenu1");
+}
+platform::MenuItem& mein::EditUndo() {
+    return menuItem("EditUndo");
+}
+platform::MenuItem& mein::FileMenu() {
+    return menuItem("FileMenu");
+}
 
 platform::QuitMenuItem& mein::FileQuit() {
     if (auto* quit = dynamic_cast<platform::QuitMenuItem*>(&menuItem("FileQuit"))) {

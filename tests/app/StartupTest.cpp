@@ -64,7 +64,9 @@ TEST_F(StartupTest, aGameEndingActionEndsTheProcessWithStatus0) {
                   "カモミールは飴を使った！ソニ子が寝返って勇者を解放してしまった！"}));
 }
 
-void failingStartup() { throw platform::NilObjectException("torio.jpg"); }
+void failingStartup() {
+    throw platform::NilObjectException("torio.jpg");
+}
 
 TEST_F(StartupTest, anExceptionEscapingStartUpIsReportedOnceAndFailsTheProcess) {
     MessageRecorder recorder;

@@ -18,10 +18,12 @@ struct NamesCase {
 
 TEST(CandyAction, namesThePagesOwnMinionAndTheThirdCaptorExactly) {
     const NamesCase cases[] = {
-        {"カモミール", "ソニ子", "カモミールは飴を使った！ソニ子が寝返って勇者を解放してしまった！"},
+        {"カモミール", "ソニ子",
+         "カモミールは飴を使った！ソニ子が寝返って勇者を解放してしまった！"},
         {"", "ソニ子", "は飴を使った！ソニ子が寝返って勇者を解放してしまった！"},
         {"カモミール", "", "カモミールは飴を使った！が寝返って勇者を解放してしまった！"},
-        {" 改名\r", "<i>ソニ</i>", " 改名\rは飴を使った！<i>ソニ</i>が寝返って勇者を解放してしまった！"},
+        {" 改名\r", "<i>ソニ</i>",
+         " 改名\rは飴を使った！<i>ソニ</i>が寝返って勇者を解放してしまった！"},
     };
     for (int page = 1; page <= 4; ++page) {
         const game::Minion& minion = game::MinionOnPage(page);
@@ -54,7 +56,8 @@ TEST(CandyAction, aMissingFieldShowsNothingAndRequestsNoQuit) {
 }
 
 const std::string kSecondMessage =
-    "ついでに言うならそのチートさに感動した勇者に口説かれたが一発喰らわせてどこぞに放置したのだった！";
+    "ついでに言うならそのチートさに感動した勇者に口説かれたが一発喰らわせてどこぞに放置したのだった"
+    "！";
 
 TEST(DespairBreak, showsTwoBoxesThenQuits) {
     struct Case {
@@ -69,8 +72,8 @@ TEST(DespairBreak, showsTwoBoxesThenQuits) {
          "ナッシュ\r\rの『絶望破』！A&Bと<b>C</b>が絶望に打ち拉がれている最中に勇者を解放した！"},
     };
     for (const Case& c : cases) {
-        FieldWindow window{{"TextField9", c.minion}, {"TextField3", c.captors},
-                           {"TextField8", c.third}};
+        FieldWindow window{
+            {"TextField9", c.minion}, {"TextField3", c.captors}, {"TextField8", c.third}};
         MessageRecorder recorder;
         const int quitsBefore = platform::QuitRequestCount();
 

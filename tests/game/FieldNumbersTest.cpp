@@ -12,8 +12,8 @@ constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 
 TEST(SaturatingAdd, addsExactlyInRangeAndStopsAtTheLimits) {
     const std::tuple<std::int32_t, std::int32_t, std::int32_t> cases[] = {
-        {30, 70, 100},     {0, 0, 0},          {-5, 3, -2},          {kMax, 10, kMax},
-        {kMax, -1, kMax - 1}, {kMin, -10, kMin}, {kMin, kMax, -1},  {kMax, kMax, kMax},
+        {30, 70, 100},        {0, 0, 0},         {-5, 3, -2},      {kMax, 10, kMax},
+        {kMax, -1, kMax - 1}, {kMin, -10, kMin}, {kMin, kMax, -1}, {kMax, kMax, kMax},
         {kMin, kMin, kMin},
     };
     for (const auto& [a, b, sum] : cases) {

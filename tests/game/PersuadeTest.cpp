@@ -35,7 +35,9 @@ struct TurnCase {
     std::string angerAfter, persuasionAfter;
 };
 
-void PrintTo(const TurnCase& c, std::ostream* out) { *out << c.what; }
+void PrintTo(const TurnCase& c, std::ostream* out) {
+    *out << c.what;
+}
 
 const double kAlmostOne = std::nextafter(1.0, 0.0);
 
@@ -50,15 +52,14 @@ const TurnCase kTurns[] = {
      "7"},
     {"negative power lowers the level", "0", "50", "-80", 0.0, Outcome::Failure, "0", "-30"},
     {"the largest random amount is 99", "0", "0", "0", kAlmostOne, Outcome::Failure, "99", "0"},
-    {"a level at the 32-bit limit stays there", "0", "2147483647", "10", 0.0, Outcome::Success,
-     "0", "2147483647"},
+    {"a level at the 32-bit limit stays there", "0", "2147483647", "10", 0.0, Outcome::Success, "0",
+     "2147483647"},
     {"anger beyond any number saturates", "1e400", "0", "0", 0.5, Outcome::Anger, "2147483647",
      "0"},
     {"the lowest anger stays negative", "-2147483648", "0", "0", 0.99, Outcome::Failure,
      "-2147483549", "0"},
     {"emptied level fields read as 0", "", "", "10", 0.0, Outcome::Failure, "0", "10"},
-    {"letters read as 0, power text is kept", "abc", "HP", "ten", 0.05, Outcome::Failure, "5",
-     "0"},
+    {"letters read as 0, power text is kept", "abc", "HP", "ten", 0.05, Outcome::Failure, "5", "0"},
     {"full-width digits count", "３０", "９０", "１０", 0.0, Outcome::Success, "30", "100"},
 };
 
@@ -136,8 +137,11 @@ TEST(PersuadeTurnCast, eachPageUsesItsOwnMinionAndShoutOnly) {
 
 TEST(PersuadeTurnCast, emptyNamesLeaveTheLiteralsSideBySide) {
     const game::Minion& minion = game::MinionOnPage(1);
-    FieldWindow window{{"TextField1", ""}, {"isyutohp", "0"}, {"bosshp", "0"},
-                       {"TextField2", ""},   {"garahadhp", "10"}};
+    FieldWindow window{{"TextField1", ""},
+                       {"isyutohp", "0"},
+                       {"bosshp", "0"},
+                       {"TextField2", ""},
+                       {"garahadhp", "10"}};
     MessageRecorder recorder;
     ScriptedRandom random({0.0});
     game::PersuadeTurn(window, minion);
@@ -154,9 +158,7 @@ TEST(PersuadeTurnFaults, aMissingControlStopsTheTurnAtTheStepThatNeedsIt) {
     };
     const Case cases[] = {
         {"TextField2", 0, "0", "30"},  // the shout needs the name
-        {"isyutohp", 1, "0", nullptr},
-        {"bosshp", 1, nullptr, "30"},
-        {"garahadhp", 1, "0", "30"},
+        {"isyutohp", 1, "0", nullptr}, {"bosshp", 1, nullptr, "30"}, {"garahadhp", 1, "0", "30"},
         {"TextField1", 1, "10", "30"},  // levels are written before the failure message
     };
     const std::pair<const char*, const char*> fields[] = {{"TextField1", "ギルディス"},

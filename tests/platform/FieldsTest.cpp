@@ -10,9 +10,8 @@ using testing_support::FieldWindow;
 
 TEST(FieldText, comesBackExactlyAsItWasSet) {
     FieldWindow window{{"field", ""}};
-    for (const std::string text :
-         {"abc\r", "メガネ君&ロールちゃん\r", "a\r\nb", "\rstart", "", " spaced ", "<b>x</b>",
-          "\xF0\x9F\x98\x80"}) {
+    for (const std::string text : {"abc\r", "メガネ君&ロールちゃん\r", "a\r\nb", "\rstart", "",
+                                   " spaced ", "<b>x</b>", "\xF0\x9F\x98\x80"}) {
         window.setText("field", text);
         EXPECT_EQ(window.text("field"), text);
     }

@@ -18,7 +18,8 @@ TEST(ModalMessageBox, showsTheTextAsPlainTextWithCarriageReturnsAsLineBreaks) {
 
     ASSERT_EQ(driver.boxes.size(), 1u);
     const auto& box = driver.boxes.front();
-    EXPECT_EQ(box.text, QStringLiteral(u"<b>x</b><img src=/etc/passwd>\n「別の世界でご活躍下さい<(_ _)>。」"));
+    EXPECT_EQ(box.text, QStringLiteral(
+                            u"<b>x</b><img src=/etc/passwd>\n「別の世界でご活躍下さい<(_ _)>。」"));
     EXPECT_EQ(box.format, Qt::PlainText);
     EXPECT_EQ(box.icon, QMessageBox::Information);
     EXPECT_TRUE(box.applicationModal);

@@ -20,7 +20,9 @@ struct FieldCase {
     std::int32_t number;
 };
 
-void PrintTo(const FieldCase& c, std::ostream* out) { *out << '"' << c.text.substr(0, 40) << '"'; }
+void PrintTo(const FieldCase& c, std::ostream* out) {
+    *out << '"' << c.text.substr(0, 40) << '"';
+}
 
 // What a player may type into a value field, and the number the game reads from it.
 const FieldCase kFieldCases[] = {
@@ -34,9 +36,11 @@ const FieldCase kFieldCases[] = {
     {"12abc", 12},
     {"   42", 42},
     {"\t\r\n8", 8},
-    {"\u3000" "9", 9},                      // ideographic space
-    {"１００", 100},                        // full-width digits
-    {"－５", -5},                           // full-width minus
+    {"\u3000"
+     "9",
+     9},              // ideographic space
+    {"１００", 100},  // full-width digits
+    {"－５", -5},     // full-width minus
     {"＋３", 3},
     {"１．９", 1},
     {"3.9", 3},
@@ -70,12 +74,19 @@ const FieldCase kFieldCases[] = {
     {std::string(400, '9'), kMax},
     {"-" + std::string(400, '9'), kMin},
     {std::string(10000, '1'), kMax},
-    {"\xF0\x9F\x98\x80", 0},               // an emoji
-    {"\xF0\x9F\x98\x80" "5", 0},
+    {"\xF0\x9F\x98\x80", 0},  // an emoji
+    {"\xF0\x9F\x98\x80"
+     "5",
+     0},
     {"5\xF0\x9F\x98\x80", 5},
-    {"\xFF\xFE" "3", 0},                   // bytes that are no UTF-8
-    {"\xE3\x80", 0},                       // a cut-off sequence
-    {std::string("4\0" "2", 3), 4},
+    {"\xFF\xFE"
+     "3",
+     0},              // bytes that are no UTF-8
+    {"\xE3\x80", 0},  // a cut-off sequence
+    {std::string("4\0"
+                 "2",
+                 3),
+     4},
 };
 
 class FieldNumberReading : public ::testing::TestWithParam<FieldCase> {};

@@ -17,9 +17,11 @@ using platform::FolderItem;
 TEST(FolderItem, yieldsAChildForEveryPlainFileNameOnly) {
     const FolderItem folder("/somewhere/Resources");
     const std::pair<std::string, bool> cases[] = {
-        {"mao.jpg", true},       {"missing.jpg", true}, {"名前.jpg", true}, {"", false},
-        {".", false},            {"..", false},         {"../mao.jpg", false},
-        {"sub/mao.jpg", false},  {"a\\b", false},       {std::string("a\0b", 3), false},
+        {"mao.jpg", true},     {"missing.jpg", true},
+        {"名前.jpg", true},    {"", false},
+        {".", false},          {"..", false},
+        {"../mao.jpg", false}, {"sub/mao.jpg", false},
+        {"a\\b", false},       {std::string("a\0b", 3), false},
     };
     for (const auto& [name, yields] : cases) {
         const auto child = folder.child(name);
@@ -55,7 +57,8 @@ protected:
 };
 
 TEST_F(PictureFiles, aCompleteJpegOpensAsAPicture) {
-    const auto picture = FolderItem(write(QStringLiteral("good.jpg"), encoded("JPEG"))).openAsPicture();
+    const auto picture =
+        FolderItem(write(QStringLiteral("good.jpg"), encoded("JPEG"))).openAsPicture();
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->image().size(), QSize(20, 10));
 }
@@ -87,7 +90,8 @@ TEST_F(PictureFiles, eachOpeningReadsTheFileOnce) {
 }
 
 TEST_F(PictureFiles, theResourcesFolderIsNoneWhenItIsNotThere) {
-    platform::OverrideResourcesFolder(platform::toStdString(m_dir.filePath(QStringLiteral("nope"))));
+    platform::OverrideResourcesFolder(
+        platform::toStdString(m_dir.filePath(QStringLiteral("nope"))));
     EXPECT_FALSE(platform::ResourcesFolder().has_value());
     platform::OverrideResourcesFolder(platform::toStdString(m_dir.path()));
     EXPECT_TRUE(platform::ResourcesFolder().has_value());

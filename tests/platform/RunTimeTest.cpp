@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <QPushButton>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QTimer>
 #include <stdexcept>
 
@@ -16,9 +16,15 @@ namespace {
 
 using testing_support::MessageRecorder;
 
-void throwNilObject(void*) { throw platform::NilObjectException("bosshp"); }
-void throwLogicError(void*) { throw std::logic_error("not ours"); }
-void setFlag(void* flag) { *static_cast<bool*>(flag) = true; }
+void throwNilObject(void*) {
+    throw platform::NilObjectException("bosshp");
+}
+void throwLogicError(void*) {
+    throw std::logic_error("not ours");
+}
+void setFlag(void* flag) {
+    *static_cast<bool*>(flag) = true;
+}
 
 TEST(ExceptionInvoker, capturesFrameworkExceptionsAndPassesOthersOn) {
     bool ran = false;

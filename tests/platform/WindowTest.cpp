@@ -95,8 +95,8 @@ TEST_F(PagedWindow, showsOnlyTheControlsOfTheSelectedPageAtWindowCoordinates) {
     for (const auto& [index, shown] : pages) {
         panel().setCurrentIndex(index);
         for (const char* name : {"p1", "q2", "p2"}) {
-            const bool expected = std::find(shown.begin(), shown.end(), std::string_view(name)) !=
-                                  shown.end();
+            const bool expected =
+                std::find(shown.begin(), shown.end(), std::string_view(name)) != shown.end();
             EXPECT_EQ(control(name).isVisible(), expected) << name << " on tab " << index;
         }
         EXPECT_TRUE(control("a").isVisible());

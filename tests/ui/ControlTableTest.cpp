@@ -29,11 +29,32 @@ const ExpectedControl kExpected[] = {
     {"TextField1", "TextField", 0, {185, 11, 133, 19}, 1, "ギルディス", "書き込み可", "主人公"},
     {"isyutohp", "TextField", 0, {285, 86, 55, 20}, 4, "30", "書き込み可", "HP"},
     {"Label1", "Label", 0, {185, 88, 87, 22}, 5, "怒りの塩梅：", "", ""},
-    {"Label2", "Label", 0, {185, 29, 169, 47}, 6, "「全く魔王軍が\r勇者を救出とかあり得ん！」", "", ""},
-    {"TextField3", "TextField", 0, {19, 176, 148, 23}, 7, "メガネ君&ロールちゃん\r", "書き込み可", "bossna"},
+    {"Label2",
+     "Label",
+     0,
+     {185, 29, 169, 47},
+     6,
+     "「全く魔王軍が\r勇者を救出とかあり得ん！」",
+     "",
+     ""},
+    {"TextField3",
+     "TextField",
+     0,
+     {19, 176, 148, 23},
+     7,
+     "メガネ君&ロールちゃん\r",
+     "書き込み可",
+     "bossna"},
     {"bosshp", "TextField", 0, {93, 231, 73, 22}, 8, "0", "書き込み可", "HP"},
     {"Label3", "Label", 0, {19, 233, 62, 22}, 9, "説得具合：", "", ""},
-    {"TabPanel1", "TabPanel", 0, {210, 222, 546, 275}, 13, "手下1\r手下2\r手下3\r手下4\r手下5", "タブを選んで行動します", ""},
+    {"TabPanel1",
+     "TabPanel",
+     0,
+     {210, 222, 546, 275},
+     13,
+     "手下1\r手下2\r手下3\r手下4\r手下5",
+     "タブを選んで行動します",
+     ""},
     {"ImageWell3", "ImageWell", 1, {221, 269, 126, 114}, 0, "", "手下", ""},
     {"ImageWell4", "ImageWell", 2, {216, 263, 126, 114}, 0, "", "手下", ""},
     {"TextField2", "TextField", 1, {216, 399, 127, 21}, 1, "カモミール", "書き込み可", ""},
@@ -75,7 +96,14 @@ const ExpectedControl kExpected[] = {
     {"TextArea6", "TextArea", 5, {467, 306, 280, 166}, 6, nullptr, "書き込み可", ""},
     {"Label27", "Label", 0, {19, 150, 110, 20}, 14, "監禁トリオデータ", "", ""},
     {"Separator1", "Separator", 0, {8, 137, 148, 1}, 15, "", "", ""},
-    {"Label28", "Label", 0, {185, 200, 479, 19}, 18, "以下から手下を選択して行動して下さい。", "", ""},
+    {"Label28",
+     "Label",
+     0,
+     {185, 200, 479, 19},
+     18,
+     "以下から手下を選択して行動して下さい。",
+     "",
+     ""},
     {"Separator4", "Separator", 0, {185, 176, 547, 23}, 19, "", "", ""},
     {"Label30", "Label", 0, {374, 19, 100, 20}, 20, "プロフィール：", "", ""},
     {"TextArea0", "TextArea", 0, {374, 51, 364, 119}, 21, nullptr, "書き込み可", ""},
@@ -86,13 +114,26 @@ const ExpectedControl kExpected[] = {
 };
 
 const std::pair<const char*, const char*> kProfiles[] = {
-    {"TextArea0", "本体は赤い竜の姿の魔王と言う設定だが本当は上から変わったゲームを作れと言われてやる気が無い勇者ネタでやったら妙に受けてしまって何度かリメイクさせられいるプログラマー。うっかりヴェルモランでキャラを抜かしてしまったため尻拭いをするはめに。切れるとゲームを「やってられるかー！」とぶち壊してしまう。"},
-    {"TextArea5", "勇者が魔王を倒すと世界が消える事を知っているマッド少年+青いロボと魔女ッ子トリオ。消滅阻止のため勇者を監禁している。"},
-    {"TextArea1", "魔王の手下で最も年少者。\rって言うか魔王が何か\r解っておらずお友達感覚で\r手下になっている。"},
-    {"TextArea2", "魔王の手下だが\r顔が豆腐なため\r防御は全くなく\r説得力もあまり無い。\r何故か関西弁を喋る。"},
+    {"TextArea0",
+     "本体は赤い竜の姿の魔王と言う設定だが本当は上から変わったゲームを作れと言われてやる気が無い勇"
+     "者ネタでやったら妙に受けてしまって何度かリメイクさせられいるプログラマー。うっかりヴェルモラ"
+     "ンでキャラを抜かしてしまったため尻拭いをするはめに。切れるとゲームを「やってられるかー！」と"
+     "ぶち壊してしまう。"},
+    {"TextArea5",
+     "勇者が魔王を倒すと世界が消える事を知っているマッド少年+"
+     "青いロボと魔女ッ子トリオ。消滅阻止のため勇者を監禁している。"},
+    {"TextArea1",
+     "魔王の手下で最も年少者。\rって言うか魔王が何か\r解っておらずお友達感覚で\r手下になっている"
+     "。"},
+    {"TextArea2",
+     "魔王の手下だが\r顔が豆腐なため\r防御は全くなく\r説得力もあまり無い。\r何故か関西弁を喋る。"},
     {"TextArea3", "ハの字眉毛に\rエと言う顔の上に\r羽まである為\r蠅と呼ばれて困っている。"},
-    {"TextArea4", "頭が電球の手下で本人もそれを気にしている。\r武力は高いが、このゲームでは無意味。とは言え説得力も大分ある。"},
-    {"TextArea6", "魔王が危うく忘れる所だったチートレベルの部下。元々別世界で悪の組織を首領を倒したつもりで居たら逆に殺されここに至る。"},
+    {"TextArea4",
+     "頭が電球の手下で本人もそれを気にしている。\r武力は高いが、このゲームでは無意味。とは言え説得"
+     "力も大分ある。"},
+    {"TextArea6",
+     "魔王が危うく忘れる所だったチートレベルの部下。元々別世界で悪の組織を首領を倒したつもりで居た"
+     "ら逆に殺されここに至る。"},
 };
 
 using ControlTableTest = MainWindowFixture;
@@ -116,13 +157,20 @@ std::string displayedText(QWidget& control) {
 
 const char* kindOf(QWidget& control) {
     using namespace platform;
-    if (dynamic_cast<ImageWell*>(&control)) return "ImageWell";
-    if (dynamic_cast<TextField*>(&control)) return "TextField";
-    if (dynamic_cast<Label*>(&control)) return "Label";
-    if (dynamic_cast<TextArea*>(&control)) return "TextArea";
-    if (dynamic_cast<PushButton*>(&control)) return "PushButton";
-    if (dynamic_cast<Separator*>(&control)) return "Separator";
-    if (dynamic_cast<TabPanel*>(&control)) return "TabPanel";
+    if (dynamic_cast<ImageWell*>(&control))
+        return "ImageWell";
+    if (dynamic_cast<TextField*>(&control))
+        return "TextField";
+    if (dynamic_cast<Label*>(&control))
+        return "Label";
+    if (dynamic_cast<TextArea*>(&control))
+        return "TextArea";
+    if (dynamic_cast<PushButton*>(&control))
+        return "PushButton";
+    if (dynamic_cast<Separator*>(&control))
+        return "Separator";
+    if (dynamic_cast<TabPanel*>(&control))
+        return "TabPanel";
     return "?";
 }
 
@@ -153,14 +201,14 @@ TEST_F(ControlTableTest, everyControlStandsWhereTheDesignPutsItWithItsTexts) {
 TEST_F(ControlTableTest, everyAccessorReturnsItsOwnControlOfItsKind) {
     std::set<std::string> names;
     std::size_t index = 0;
-#define CHECK_ACCESSOR(Kind, Name)                                                \
-    {                                                                             \
-        platform::Kind& control = window->Name();                                 \
-        EXPECT_EQ(control.objectName(), QStringLiteral(#Name));                   \
-        EXPECT_STREQ(kExpected[index].name, #Name);                               \
-        EXPECT_STREQ(kExpected[index].kind, #Kind);                               \
-        names.insert(#Name);                                                      \
-        ++index;                                                                  \
+#define CHECK_ACCESSOR(Kind, Name)                              \
+    {                                                           \
+        platform::Kind& control = window->Name();               \
+        EXPECT_EQ(control.objectName(), QStringLiteral(#Name)); \
+        EXPECT_STREQ(kExpected[index].name, #Name);             \
+        EXPECT_STREQ(kExpected[index].kind, #Kind);             \
+        names.insert(#Name);                                    \
+        ++index;                                                \
     }
     MEIN_CONTROLS(CHECK_ACCESSOR)
 #undef CHECK_ACCESSOR
@@ -185,14 +233,15 @@ TEST_F(ControlTableTest, theProfilesKeepTheirTextAndShowTheirLineBreaks) {
         SCOPED_TRACE(name);
         auto& area = control<platform::TextArea>(name);
         EXPECT_EQ(area.property("Text").toString().toStdString(), text);
-        EXPECT_EQ(area.toPlainText(), QString::fromUtf8(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        EXPECT_EQ(area.toPlainText(),
+                  QString::fromUtf8(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
         EXPECT_FALSE(area.isReadOnly());
     }
 }
 
 TEST_F(ControlTableTest, minionProfilesShowAtSize20AndTheOthersAtTheDefault) {
-    const int defaultSize = QApplication::font().pixelSize() > 0 ? QApplication::font().pixelSize()
-                                                                 : -1;
+    const int defaultSize =
+        QApplication::font().pixelSize() > 0 ? QApplication::font().pixelSize() : -1;
     for (const char* name : {"TextArea1", "TextArea2", "TextArea3", "TextArea4", "TextArea6"}) {
         EXPECT_EQ(control<platform::TextArea>(name).font().pixelSize(), 20) << name;
     }
@@ -204,7 +253,7 @@ TEST_F(ControlTableTest, minionProfilesShowAtSize20AndTheOthersAtTheDefault) {
 }
 
 TEST_F(ControlTableTest, labelsBesideValueFieldsShareOneAlignmentAndAllOthersAnother) {
-    const std::set<std::string> besideFields = {"Label1", "Label3", "Label4", "Label5",
+    const std::set<std::string> besideFields = {"Label1",  "Label3",  "Label4", "Label5",
                                                 "Label19", "Label20", "Label21"};
     std::set<int> beside, others;
     for (QWidget* control : window->controls()) {
@@ -226,7 +275,8 @@ TEST_F(ControlTableTest, screenReadersHearEachValueFieldByItsLabelAndEachHelpTag
         {"garahadhp31", "説得力："},
     };
     for (const auto& [name, label] : fields) {
-        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(window->FindControl(name));
+        QAccessibleInterface* access =
+            QAccessible::queryAccessibleInterface(window->FindControl(name));
         ASSERT_NE(access, nullptr);
         EXPECT_EQ(access->text(QAccessible::Name).toStdString(), label) << name;
         EXPECT_EQ(access->text(QAccessible::Description).toStdString(), "書き込み可") << name;
@@ -240,16 +290,61 @@ TEST(PropertySets, followTheOrderOfTheirKindWithEveryControlsValues) {
         {"ImageWell1",
          {"TabStop", "InitialParent", "Visible", "HelpTag", "AutoDeactivate", "Enabled"}},
         {"TextField2",
-         {"TabStop", "Border", "Password", "UseFocusRing", "TextColor", "BackColor", "Enabled",
-          "Format", "Visible", "HelpTag", "AutoDeactivate", "TextFont", "Bold", "Italic",
-          "Underline", "CueText", "Text", "Mask", "ReadOnly", "LimitText", "AcceptTabs",
-          "Alignment", "AutomaticallyCheckSpelling", "DataSource", "DataField", "InitialParent"}},
+         {"TabStop",
+          "Border",
+          "Password",
+          "UseFocusRing",
+          "TextColor",
+          "BackColor",
+          "Enabled",
+          "Format",
+          "Visible",
+          "HelpTag",
+          "AutoDeactivate",
+          "TextFont",
+          "Bold",
+          "Italic",
+          "Underline",
+          "CueText",
+          "Text",
+          "Mask",
+          "ReadOnly",
+          "LimitText",
+          "AcceptTabs",
+          "Alignment",
+          "AutomaticallyCheckSpelling",
+          "DataSource",
+          "DataField",
+          "InitialParent"}},
         {"TextArea0",
-         {"TabStop", "Border", "Multiline", "ScrollbarHorizontal", "ScrollbarVertical", "Styled",
-          "UseFocusRing", "TextColor", "BackColor", "Enabled", "Format", "Visible", "HelpTag",
-          "AutoDeactivate", "HideSelection", "TextFont", "Bold", "Italic", "Underline", "Text",
-          "Mask", "ReadOnly", "LimitText", "AcceptTabs", "Alignment",
-          "AutomaticallyCheckSpelling", "DataSource", "DataField"}},
+         {"TabStop",
+          "Border",
+          "Multiline",
+          "ScrollbarHorizontal",
+          "ScrollbarVertical",
+          "Styled",
+          "UseFocusRing",
+          "TextColor",
+          "BackColor",
+          "Enabled",
+          "Format",
+          "Visible",
+          "HelpTag",
+          "AutoDeactivate",
+          "HideSelection",
+          "TextFont",
+          "Bold",
+          "Italic",
+          "Underline",
+          "Text",
+          "Mask",
+          "ReadOnly",
+          "LimitText",
+          "AcceptTabs",
+          "Alignment",
+          "AutomaticallyCheckSpelling",
+          "DataSource",
+          "DataField"}},
         {"Label4",
          {"Text", "TextAlign", "TextColor", "Multiline", "Enabled", "Visible", "Selectable",
           "Transparent", "HelpTag", "AutoDeactivate", "TextFont", "Bold", "Italic", "Underline",
@@ -259,12 +354,11 @@ TEST(PropertySets, followTheOrderOfTheirKindWithEveryControlsValues) {
           "AutoDeactivate", "ButtonStyle", "TextFont", "Bold", "Italic", "Underline",
           "InitialParent"}},
         {"TabPanel1",
-         {"TabStop", "TabDefinition", "SmallTabs", "Value", "Visible", "HelpTag",
-          "AutoDeactivate", "Enabled", "TextFont", "Bold", "Italic", "Underline",
-          "InitialParent"}},
+         {"TabStop", "TabDefinition", "SmallTabs", "Value", "Visible", "HelpTag", "AutoDeactivate",
+          "Enabled", "TextFont", "Bold", "Italic", "Underline", "InitialParent"}},
     };
-    const std::vector<std::string> head = {"Name",     "Index",      "Left",       "Top",
-                                           "Width",    "Height",     "LockLeft",   "LockTop",
+    const std::vector<std::string> head = {"Name",      "Index",      "Left",          "Top",
+                                           "Width",     "Height",     "LockLeft",      "LockTop",
                                            "LockRight", "LockBottom", "TabPanelIndex", "TabIndex"};
     for (const auto& [name, tail] : tails) {
         const auto& table = ui::ControlTable();

@@ -29,9 +29,12 @@ protected:
 TEST_F(KeyboardPlay, ctrlKeysTurnThePagesFromAnyField) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     const std::pair<QKeyCombination, int> turns[] = {
-        {Qt::CTRL | Qt::Key_Tab, 2},        {Qt::CTRL | Qt::Key_PageDown, 3},
-        {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, 2}, {Qt::CTRL | Qt::Key_PageUp, 1},
-        {Qt::CTRL | Qt::Key_PageUp, 5},     {Qt::CTRL | Qt::Key_Tab, 1},
+        {Qt::CTRL | Qt::Key_Tab, 2},
+        {Qt::CTRL | Qt::Key_PageDown, 3},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, 2},
+        {Qt::CTRL | Qt::Key_PageUp, 1},
+        {Qt::CTRL | Qt::Key_PageUp, 5},
+        {Qt::CTRL | Qt::Key_Tab, 1},
     };
     for (const char* start : {"TextField1", "TextArea0", "TextField8"}) {
         window->TabPanel1().setCurrentIndex(0);

@@ -2,9 +2,9 @@
 
 #include <QMenuBar>
 #include <QPalette>
-#include <cmath>
 #include <QTabBar>
 #include <QTest>
+#include <cmath>
 
 #include "platform/Fields.h"
 #include "support/Doubles.h"
@@ -234,14 +234,16 @@ TEST_F(MainWindowTest, theImplicitInstanceIsTheSameWindowWhileItIsOpen) {
 
 TEST_F(MainWindowTest, initialTextsHoldTheStartingState) {
     const std::pair<const char*, const char*> fields[] = {
-        {"isyutohp", "30"},   {"bosshp", "0"},       {"garahadhp", "10"},
-        {"garahadhp1", "50"}, {"garahadhp2", "60"},  {"garahadhp3", "80"},
+        {"isyutohp", "30"},     {"bosshp", "0"},
+        {"garahadhp", "10"},    {"garahadhp1", "50"},
+        {"garahadhp2", "60"},   {"garahadhp3", "80"},
         {"garahadhp31", "100"}, {"TextField3", "メガネ君&ロールちゃん\r"},
     };
     for (const auto& [name, initial] : fields) {
         EXPECT_EQ(text(name), initial) << name;
     }
-    EXPECT_EQ(window->Label2().text(), QStringLiteral("「全く魔王軍が\n勇者を救出とかあり得ん！」"));
+    EXPECT_EQ(window->Label2().text(),
+              QStringLiteral("「全く魔王軍が\n勇者を救出とかあり得ん！」"));
 }
 
 }  // namespace

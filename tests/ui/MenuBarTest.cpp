@@ -24,8 +24,8 @@ struct Entry {
 
 const Entry kFileMenu[] = {{"FileQuit", "終了", "Ctrl+Q"}};
 const Entry kEditMenu[] = {
-    {"EditUndo", "元に戻す", "Ctrl+Z"}, {"UntitledMenu1", "-", nullptr},
-    {"EditCut", "カット", "Ctrl+X"},    {"EditCopy", "コピー", "Ctrl+C"},
+    {"EditUndo", "元に戻す", "Ctrl+Z"},  {"UntitledMenu1", "-", nullptr},
+    {"EditCut", "カット", "Ctrl+X"},     {"EditCopy", "コピー", "Ctrl+C"},
     {"EditPaste", "貼り付け", "Ctrl+V"}, {"EditClear", "削除", nullptr},
     {"UntitledMenu0", "-", nullptr},     {"EditSelectAll", "すべてを選択", "Ctrl+A"},
 };
@@ -91,11 +91,16 @@ TEST_F(MenuBarOnWindow, theItemAccessorsFindTheirItems) {
     EXPECT_EQ(&window->EditSelectAll(), window->EditMenu().children().back().get());
     EXPECT_EQ(window->FileQuit().kind(), platform::MenuItemKind::Quit);
     const std::pair<platform::MenuItem& (ui::MeinWindow::*)(), const char*> accessors[] = {
-        {&ui::MeinWindow::EditMenu, "EditMenu"},       {&ui::MeinWindow::EditSelectAll, "EditSelectAll"},
-        {&ui::MeinWindow::UntitledMenu0, "UntitledMenu0"}, {&ui::MeinWindow::EditClear, "EditClear"},
-        {&ui::MeinWindow::EditPaste, "EditPaste"},     {&ui::MeinWindow::EditCopy, "EditCopy"},
-        {&ui::MeinWindow::EditCut, "EditCut"},         {&ui::MeinWindow::UntitledMenu1, "UntitledMenu1"},
-        {&ui::MeinWindow::EditUndo, "EditUndo"},       {&ui::MeinWindow::FileMenu, "FileMenu"},
+        {&ui::MeinWindow::EditMenu, "EditMenu"},
+        {&ui::MeinWindow::EditSelectAll, "EditSelectAll"},
+        {&ui::MeinWindow::UntitledMenu0, "UntitledMenu0"},
+        {&ui::MeinWindow::EditClear, "EditClear"},
+        {&ui::MeinWindow::EditPaste, "EditPaste"},
+        {&ui::MeinWindow::EditCopy, "EditCopy"},
+        {&ui::MeinWindow::EditCut, "EditCut"},
+        {&ui::MeinWindow::UntitledMenu1, "UntitledMenu1"},
+        {&ui::MeinWindow::EditUndo, "EditUndo"},
+        {&ui::MeinWindow::FileMenu, "FileMenu"},
     };
     for (const auto& [accessor, name] : accessors) {
         EXPECT_EQ((window->*accessor)().name(), name);
@@ -141,11 +146,11 @@ TEST_F(EditCommands, actOnTheFocusedFieldAndAreEnabledOnlyWhenTheyCan) {
     field.deselect();
 
     EXPECT_EQ(enabledStates(), (std::map<std::string, bool>{{"EditUndo", false},
-                                                             {"EditCut", false},
-                                                             {"EditCopy", false},
-                                                             {"EditPaste", true},
-                                                             {"EditClear", false},
-                                                             {"EditSelectAll", true}}));
+                                                            {"EditCut", false},
+                                                            {"EditCopy", false},
+                                                            {"EditPaste", true},
+                                                            {"EditClear", false},
+                                                            {"EditSelectAll", true}}));
     trigger("EditSelectAll");
     EXPECT_EQ(field.selectedText(), QStringLiteral("ギルディス"));
     trigger("EditCopy");

@@ -88,7 +88,8 @@ TEST_F(PortraitsTest, aLoadedPictureIsNeverReadAgain) {
 }
 
 TEST_F(PortraitsTest, withoutAResourcesFolderEveryWellIsEmptyAndTheGamePlays) {
-    platform::OverrideResourcesFolder(platform::toStdString(m_dir.filePath(QStringLiteral("none"))));
+    platform::OverrideResourcesFolder(
+        platform::toStdString(m_dir.filePath(QStringLiteral("none"))));
     ui::MeinWindow& window = ui::mein();
     for (const Portrait& p : kPortraits) {
         EXPECT_EQ(window.control<platform::ImageWell>(p.well).picture(), nullptr) << p.file;
@@ -115,8 +116,7 @@ TEST_F(PortraitsTest, aBadFileEmptiesOnlyItsOwnWellAndIsTriedAgainLater) {
         ui::MeinWindow& window = ui::mein();
         for (const Portrait& p : kPortraits) {
             const bool expectEmpty = std::string_view(p.file) == "maru.jpg";
-            EXPECT_EQ(window.control<platform::ImageWell>(p.well).picture() == nullptr,
-                      expectEmpty)
+            EXPECT_EQ(window.control<platform::ImageWell>(p.well).picture() == nullptr, expectEmpty)
                 << p.file << " with maru.jpg " << fault;
         }
         delete &window;
