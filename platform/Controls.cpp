@@ -98,24 +98,4 @@ void TabPanel::updatePageVisibility() {
     }
 }
 
-const char* kindName(ControlKind kind) {
-    switch (kind) {
-        case ControlKind::ImageWell:
-            return "ImageWell";
-        case ControlKind::TextField:
-            return "TextField";
-        case ControlKind::Label:
-            return "Label";
-        case ControlKind::TextArea:
-            return "TextArea";
-        case ControlKind::PushButton:
-            return "PushButton";
-        case ControlKind::Separator:
-            return "Separator";
-        case ControlKind::TabPanel:
-            return "TabPanel";
-    }
-    return "";
-}
-
 }  // namespace platform

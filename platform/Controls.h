@@ -74,6 +74,4 @@ private:
     std::vector<std::pair<int, QWidget*>> m_pageControls;
 };
 
-const char* kindName(ControlKind kind);
-
 }  // namespace platform

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <map>
 #include <set>
 
+#include "game/Cast.h"
 #include "platform/Fields.h"
 #include "support/MainWindowFixture.h"
 #include "ui/ControlTable.h"
+#include "ui/Portraits.h"
 #include "ui/PropertySets.h"
 
 namespace {
@@ -353,6 +356,47 @@ TEST(PropertySets, fieldsOnTheWindowHaveNoInitialParentAndOnPagesTheTabPanel) {
             ASSERT_NE(parent, set.end()) << row.name;
             EXPECT_EQ(std::get<std::string>(parent->value), row.page == 0 ? "" : "TabPanel1");
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+const ui::ControlRow& rowNamed(std::string_view name) {
+    const auto& table = ui::ControlTable();
+    const auto row = std::find_if(table.begin(), table.end(),
+                                  [&](const ui::ControlRow& r) { return r.name == name; });
+    EXPECT_NE(row, table.end()) << name;
+    return *row;
+}
+
+TEST(Cast, eachMinionsControlsStandOnItsOwnPage) {
+    const std::map<std::string_view, ui::PictureGetter> getters = {
+        {"kamomiru", ui::kamomiru}, {"sikaku", ui::sikaku}, {"nikkusu", ui::nikkusu},
+        {"maru", ui::maru},         {"nasyu", ui::nasyu},   {"mao", ui::mao},
+        {"torio", ui::torio},
+    };
+    for (const game::Minion& minion : game::kMinions) {
+        SCOPED_TRACE(minion.page);
+        for (const std::string_view name :
+             {minion.nameField, minion.powerField, minion.candyButton, minion.persuadeButton,
+              minion.despairButton, minion.portraitWell, minion.profileArea}) {
+            if (!name.empty()) {
+                EXPECT_EQ(rowNamed(name).page, minion.page) << name;
+            }
+        }
+        EXPECT_EQ(rowNamed(minion.portraitWell).picture, getters.at(minion.pictureGetter));
+        EXPECT_EQ(minion.page == 5, minion.candyButton.empty());
+        EXPECT_EQ(minion.page == 5, minion.persuadeButton.empty());
+        EXPECT_EQ(minion.page == 5, !minion.despairButton.empty());
+    }
+    EXPECT_EQ(rowNamed(game::kDemonKingWell).picture, getters.at(game::kDemonKingGetter));
+    EXPECT_EQ(rowNamed(game::kTrioWell).picture, getters.at(game::kTrioGetter));
+    for (const std::string_view field :
+         {game::kDemonKingName, game::kAngerLevel, game::kCaptorsName, game::kThirdCaptorName,
+          game::kPersuasionLevel}) {
+        EXPECT_EQ(rowNamed(field).page, 0) << field;
     }
 }
 
