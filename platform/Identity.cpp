@@ -10,9 +10,18 @@
 
 namespace platform {
 
+namespace {
+
+std::string& displayName() {
+    static std::string name;
+    return name;
+}
+
+}  // namespace
+
 void SetApplicationIdentity(const ApplicationIdentity& identity) {
+    displayName() = identity.displayName;
     QCoreApplication::setApplicationName(toQString(identity.name));
-    QGuiApplication::setApplicationDisplayName(toQString(identity.displayName));
     QGuiApplication::setDesktopFileName(toQString(identity.desktopId));
     if (!identity.iconResource.empty()) {
         QApplication::setWindowIcon(QIcon(toQString(identity.iconResource)));
@@ -31,5 +40,7 @@ bool LoadToolkitTranslation(const std::string& language) {
     QCoreApplication::installTranslator(translator);
     return true;
 }
+
+const std::string& ApplicationDisplayName() { return displayName(); }
 
 }  // namespace platform

@@ -11,9 +11,13 @@ struct ApplicationIdentity {
     std::string iconResource;  // compiled-in picture of the icon
 };
 
-// Gives the application its names and icon, and speaks the toolkit's own texts (context
+// Gives the application its names and icon. The display name titles message boxes; the
+// task bar finds it in the desktop entry. It is not made Qt's application display name,
+// which Qt would append to every window title. Also speaks the toolkit's own texts (context
 // menus, standard buttons) in the given language when its catalogue is installed.
 void SetApplicationIdentity(const ApplicationIdentity& identity);
 bool LoadToolkitTranslation(const std::string& language);
+
+const std::string& ApplicationDisplayName();
 
 }  // namespace platform

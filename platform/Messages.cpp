@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "platform/Identity.h"
 #include "platform/QtText.h"
 
 namespace platform {
@@ -13,6 +14,7 @@ class ModalMessageBox final : public MessagePresenter {
 public:
     void present(const std::string& text, MessageKind kind) override {
         QMessageBox box(QApplication::activeWindow());
+        box.setWindowTitle(toQString(ApplicationDisplayName()));
         // Names come from the player; they must show as typed, never as markup.
         box.setTextFormat(Qt::PlainText);
         box.setText(forDisplay(toQString(text)));

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTimer>
 
 #include "app/Startup.h"
 #include "app/Velmoran.h"
 #include "platform/ClassRegistry.h"
 #include "platform/RunTime.h"
+#include "platform/Messages.h"
 #include "support/Doubles.h"
+#include "support/ModalDriver.h"
 #include "ui/MenuBar1.h"
 #include "ui/mein.h"
 
@@ -62,6 +65,22 @@ TEST_F(StartupTest, aGameEndingActionEndsTheProcessWithStatus0) {
     EXPECT_EQ(recorder.texts(),
               (std::vector<std::string>{
                   "カモミールは飴を使った！ソニ子が寝返って勇者を解放してしまった！"}));
+}
+
+TEST_F(StartupTest, theGameCarriesItsNameAndIconWithoutChangingTheWindowTitle) {
+    app::SetUpToolkit();
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("io.github.velmoran.Velmoran"));
+
+    testing_support::ModalDriver driver;
+    platform::ShowMessage("飴");
+    ASSERT_EQ(driver.boxes.size(), 1u);
+    EXPECT_EQ(driver.boxes[0].title, QStringLiteral("勇者救出大作戦"));
+
+    app::RegisterClasses();
+    app::_Startup();
+    EXPECT_EQ(ui::mein().windowTitle(), QStringLiteral("メインページ"));
+    EXPECT_TRUE(QGuiApplication::applicationDisplayName() == QCoreApplication::applicationName());
 }
 
 void failingStartup() {

@@ -14,6 +14,7 @@
 namespace testing_support {
 
 struct SeenBox {
+    QString title;
     QString text;
     Qt::TextFormat format;
     QMessageBox::Icon icon;
@@ -40,7 +41,7 @@ private:
         if (box == nullptr || !box->isVisible()) {
             return;
         }
-        boxes.push_back({box->text(), box->textFormat(), box->icon(),
+        boxes.push_back({box->windowTitle(), box->text(), box->textFormat(), box->icon(),
                          box->windowModality() == Qt::ApplicationModal});
         if (key) {
             QTest::keyClick(box, *key);
