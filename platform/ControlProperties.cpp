@@ -104,8 +104,22 @@ void setEnabled(QWidget& control, const PropertyValue& v) {
     control.setEnabled(asBool(v));
 }
 
+// The tab panel a control stands on, or null for a control on the window itself.
+TabPanel* pagePanelOf(QWidget& control) {
+    const QString parent = control.property("InitialParent").toString();
+    auto* window = dynamic_cast<Window*>(control.window());
+    if (parent.isEmpty() || window == nullptr) {
+        return nullptr;
+    }
+    return dynamic_cast<TabPanel*>(window->FindControl(toStdString(parent)));
+}
+
 void setVisible(QWidget& control, const PropertyValue& v) {
-    control.setVisible(asBool(v));
+    if (TabPanel* panel = pagePanelOf(control)) {
+        panel->showIfOnCurrentPage(control.property("TabPanelIndex").toInt(), control);
+    } else {
+        control.setVisible(asBool(v));
+    }
 }
 
 void setReadOnly(QWidget& control, const PropertyValue& v) {
@@ -134,7 +148,9 @@ void setAlignment(QWidget& control, const PropertyValue& v) {
                                                      : Qt::AlignLeft;
     if (auto* field = dynamic_cast<QLineEdit*>(&control)) {
         field->setAlignment(horizontal | Qt::AlignVCenter);
-    } else if (auto* area = dynamic_cast<QTextEdit*>(&control)) {
+    } else if (auto* area = dynamic_cast<QTextEdit*>(&control);
+               area && (area->alignment() & Qt::AlignHorizontal_Mask) != horizontal) {
+        // Aligning lays the whole text out at once, hidden pages too: only when it changes.
         area->setAlignment(horizontal);
     }
 }

@@ -88,14 +88,17 @@ void TabPanel::setTabDefinition(const QString& definition) {
 
 void TabPanel::addPageControl(int page, QWidget* control) {
     m_pageControls.emplace_back(page, control);
-    updatePageVisibility();
+    showIfOnCurrentPage(page, *control);
 }
 
 void TabPanel::updatePageVisibility() {
     for (const auto& [page, control] : m_pageControls) {
-        const bool wanted = control->property("Visible").toBool();
-        control->setVisible(wanted && page == currentIndex() + 1);
+        showIfOnCurrentPage(page, *control);
     }
+}
+
+void TabPanel::showIfOnCurrentPage(int page, QWidget& control) const {
+    control.setVisible(control.property("Visible").toBool() && page == currentIndex() + 1);
 }
 
 }  // namespace platform

@@ -69,6 +69,8 @@ public:
     // Pages count from 1; the page controls in the order they were added.
     const std::vector<std::pair<int, QWidget*>>& pageControls() const { return m_pageControls; }
     void updatePageVisibility();
+    // Shows the control when its page is selected and its Visible property allows.
+    void showIfOnCurrentPage(int page, QWidget& control) const;
 
 private:
     std::vector<std::pair<int, QWidget*>> m_pageControls;

@@ -41,6 +41,8 @@ bool LoadToolkitTranslation(const std::string& language) {
     return true;
 }
 
-const std::string& ApplicationDisplayName() { return displayName(); }
+const std::string& ApplicationDisplayName() {
+    return displayName();
+}
 
 }  // namespace platform

@@ -6,21 +6,22 @@ set -euo pipefail
 game=${1:?game executable}
 scenario=${2:?scenario}
 
-for display in $(seq 150 250); do
-    [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]] || break
-done
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+work=$(mktemp -d)
+# -displayfd lets the server take the first free display itself, so parallel runs never race.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 game_pid=""
 cleanup() {
     [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null || true
     kill "$xvfb" 2>/dev/null || true
     wait 2>/dev/null || true
+    rm -rf "$work"
 }
 trap cleanup EXIT
-export DISPLAY=":$display"
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+[[ -s $work/display ]] || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -82,6 +83,18 @@ candy)
     xdotool mousemove --window "$window" 406 $((306 + menu)) click 1
     box=$(message_box)
     xdotool windowfocus --sync "$box" key Return
+    expect_exit 0
+    ;;
+keyboard)
+    # Page 5 with Ctrl+Tab, then Tab from the Demon King's name through isyutohp, TextField3,
+    # bosshp, the tabs, TextField9 and garahadhp31 to the Despair Break button.
+    xdotool key ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab
+    xdotool key Tab Tab Tab Tab Tab Tab Tab space
+    for _ in 1 2; do
+        box=$(message_box)
+        xdotool windowfocus --sync "$box" key Return
+        sleep 0.3
+    done
     expect_exit 0
     ;;
 *)
