@@ -28,7 +28,7 @@ export XDG_RUNTIME_DIR=$work/runtime HOME=$work
 # game's leak, so LeakSanitizer passes over that library alone and still reports the rest.
 # Suppressions the caller already gives (the sanitize test preset does) are left as they are.
 if [[ ${LSAN_OPTIONS:-} != *suppressions=* ]]; then
-    export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan.supp:print_suppressions=0"
+    export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/../lsan.supp:print_suppressions=0"
 fi
 # Clang 14's runtime misreads some dynamic TLS blocks under glibc 2.36, and its leak check at
 # exit then crashes now and then ("Tracer caught signal 11"). Not tracking them avoids that;
