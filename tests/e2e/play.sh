@@ -3,6 +3,8 @@
 # with xdotool, and the process's exit status.
 #   play.sh GAME SCENARIO
 set -euo pipefail
+# xdotool matches window titles through the C library: the Japanese title needs a UTF-8 locale.
+export LC_ALL=C.UTF-8
 game=${1:?game executable}
 scenario=${2:?scenario}
 
@@ -29,7 +31,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 game_pid=$!
 window=""
 for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --pid "$game_pid" --name 'メインページ' 2>/dev/null | head -n1 || true)
+    window=$(xdotool search --all --onlyvisible --pid "$game_pid" --name '^メインページ$' 2>/dev/null | head -n1 || true)
     [[ -n $window ]] && break
     sleep 0.1
 done

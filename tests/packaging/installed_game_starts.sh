@@ -4,6 +4,8 @@
 # on a private X server, waits for the main window, checks that the Demon King's portrait was
 # read from the installed Resources folder, quits with Ctrl+Q and expects a clean exit.
 set -uo pipefail
+# xdotool matches window titles through the C library: the Japanese title needs a UTF-8 locale.
+export LC_ALL=C.UTF-8
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
 
