@@ -121,9 +121,8 @@ const std::array<Row, 58> kRows = {{
     {"Label29", Kind::Label, 4, 464, 272, 100, 20, kProfile},
     {"Label20", Kind::Label, 4, 227, 432, 62, 22, kPower, "", "", true, 0, "garahadhp3"},
     {"TextArea4", Kind::Text, 4, 464, 301, 280, 166,
-     "頭が電球の手下で本人もそれを気にしている。\n武力は高いが、このゲームでは無意味。とは言え説得"
-     "力も"
-     "大分ある。",
+     "頭が電球の手下で本人もそれを気にしている。\n"
+     "武力は高いが、このゲームでは無意味。とは言え説得力も大分ある。",
      kWritable, "", false, 20},
     {"garahadhp1", Kind::Line, 2, 290, 430, 69, 24, "50", kWritable, "HP"},
     {"garahadhp2", Kind::Line, 3, 282, 430, 69, 24, "60", kWritable, "HP"},

@@ -24,13 +24,6 @@ void RegisterClass(ClassInfo info) {
     }
 }
 
-const ClassInfo* FindClass(std::string_view name) {
-    const auto& classes = registry();
-    const auto found = std::find_if(classes.begin(), classes.end(),
-                                    [&](const ClassInfo& c) { return c.name == name; });
-    return found == classes.end() ? nullptr : &*found;
-}
-
 std::vector<std::string> RegisteredClassNames() {
     std::vector<std::string> names;
     for (const ClassInfo& c : registry()) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -14,7 +13,6 @@ struct ClassInfo {
 
 // Records a class; it creates no instance. Registering a name again replaces its record.
 void RegisterClass(ClassInfo info);
-const ClassInfo* FindClass(std::string_view name);
 // Names in the order they were first registered.
 std::vector<std::string> RegisteredClassNames();
 void ReleaseClassRegistry();

@@ -2,7 +2,6 @@
 // control under its own name.
 
 #include <QVariant>
-#include <functional>
 #include <map>
 #include <string_view>
 
