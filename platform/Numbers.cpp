@@ -1,10 +1,10 @@
 #include "platform/Numbers.h"
 
-#include <locale.h>
-#include <clocale>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
+#include <system_error>
 
 namespace platform {
 
@@ -52,7 +52,8 @@ char numberCharacter(char32_t c) {
     switch (c) {
         case 0xFF0B:
             return '+';
-        case 0xFF0D:
+        case 0xFF0D:  // full-width hyphen-minus
+        case 0x2212:  // minus sign, typed by some input methods in full-width mode
             return '-';
         case 0xFF0E:
             return '.';
@@ -124,19 +125,51 @@ std::string numberPrefix(std::string_view text) {
     return ascii;
 }
 
-locale_t cLocale() {
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return locale;
+// Whether a well-formed number too far from 1 for a double is too large rather than too small:
+// its decimal order of magnitude, digits before the point plus exponent, is positive.
+bool overflows(std::string_view number) {
+    std::size_t i = number.find_first_not_of("+-");
+    long long order = 0;
+    while (i < number.size() && number[i] == '0') {
+        ++i;
+    }
+    for (; i < number.size() && isDigit(number[i]); ++i) {
+        ++order;
+    }
+    if (order == 0 && i < number.size() && number[i] == '.') {
+        for (++i; i < number.size() && number[i] == '0'; ++i) {
+            --order;
+        }
+    }
+    const std::size_t e = number.find_first_of("eE");
+    if (e == std::string_view::npos) {
+        return order > 0;
+    }
+    const bool negative = number[e + 1] == '-';
+    long long exponent = 0;
+    for (std::size_t j = number.find_first_not_of("+-", e + 1); j < number.size(); ++j) {
+        exponent = std::min(exponent * 10 + (number[j] - '0'), 1'000'000'000LL);
+    }
+    return order + (negative ? -exponent : exponent) > 0;
 }
 
 }  // namespace
 
 double TextToDouble(std::string_view text) {
-    const std::string number = numberPrefix(text);
+    const std::string prefix = numberPrefix(text);
+    // The prefix is well formed by construction; the parser only refuses a leading plus.
+    const std::string_view number =
+        !prefix.empty() && prefix.front() == '+' ? std::string_view(prefix).substr(1) : prefix;
     if (number.empty()) {
         return 0.0;
     }
-    return strtod_l(number.c_str(), nullptr, cLocale());
+    double value = 0.0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        const double magnitude = overflows(number) ? std::numeric_limits<double>::infinity() : 0.0;
+        return number.front() == '-' ? -magnitude : magnitude;
+    }
+    return value;
 }
 
 std::int32_t DoubleToInteger(double value) {

@@ -41,6 +41,8 @@ const FieldCase kFieldCases[] = {
      9},              // ideographic space
     {"１００", 100},  // full-width digits
     {"－５", -5},     // full-width minus
+    {"−５", -5},      // minus sign
+    {"–5", 0},        // an en dash is no minus
     {"＋３", 3},
     {"１．９", 1},
     {"3.9", 3},
@@ -66,6 +68,11 @@ const FieldCase kFieldCases[] = {
     {"1e400", kMax},
     {"-1e400", kMin},
     {"1e-400", 0},
+    {"-1e-400", 0},
+    {"0.001e400", kMax},
+    {"-000.01e309", kMin},
+    {"1000e-330", 0},
+    {"0e99999", 0},
     {"1e99999999999999999999", kMax},
     {"2147483647", kMax},
     {"2147483648", kMax},
