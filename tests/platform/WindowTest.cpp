@@ -80,7 +80,9 @@ protected:
         add(ControlKind::TextField, "p2", 2, 220, 1);
         platform::ApplyPropertySet(*window, {{"Width", 500}, {"Height", 300}});
         window->finishConstruction();
-        QApplication::setActiveWindow(window);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }
     void TearDown() override { delete window; }
 
