@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Application.h"
 #include "platform/Exceptions.h"
@@ -40,6 +41,78 @@ bool displayAvailable() {
 #endif
 }
 
+std::string displayNames() {
+    std::string names;
+    for (const char* name : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+        if (const char* value = std::getenv(name); value != nullptr && *value != '\0') {
+            names += std::string(names.empty() ? "" : ", ") + name + "=" + value;
+        }
+    }
+    return names.empty() ? "no display named" : names;
+}
+
+// While the toolkit connects to the display, what it says is held back: if no display server
+// answers, it would print several lines of advice about reinstalling and abort, where one line
+// of ours and a plain failure status say what is wrong.
+class ConnectionWatch {
+public:
+    explicit ConnectionWatch(const char* program) {
+        self() = this;
+        m_program = program;
+        m_previous = qInstallMessageHandler(&ConnectionWatch::hold);
+    }
+    ~ConnectionWatch() {
+        qInstallMessageHandler(m_previous);
+        self() = nullptr;
+        for (const Held& message : m_held) {
+            const QMessageLogContext context(message.file.constData(), message.line,
+                                             message.function.constData(),
+                                             message.category.constData());
+            m_previous(message.type, context, message.text);
+        }
+    }
+    ConnectionWatch(const ConnectionWatch&) = delete;
+    ConnectionWatch& operator=(const ConnectionWatch&) = delete;
+
+private:
+    struct Held {
+        QtMsgType type;
+        QByteArray file, function, category;
+        int line;
+        QString text;
+    };
+
+    static ConnectionWatch*& self() {
+        static ConnectionWatch* watch = nullptr;
+        return watch;
+    }
+
+    static void hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        ConnectionWatch* watch = self();
+        if (type == QtFatalMsg) {
+            std::fprintf(stderr, "%s: cannot open a window: no display server answers (%s)\n",
+                         watch->m_program, displayNames().c_str());
+            std::_Exit(EXIT_FAILURE);
+        }
+        watch->m_held.push_back(
+            {type, context.file, context.function, context.category, context.line, text});
+    }
+
+    const char* m_program = nullptr;
+    QtMessageHandler m_previous = nullptr;
+    std::vector<Held> m_held;
+};
+
+// When the display connection breaks, the toolkit calls exit() from inside the event loop.
+// Tearing the game down from there would destroy objects the loop is still using; the toolkit
+// has said what happened, so the process ends at once with a failure status.
+void endIfLoopInterrupted() {
+    if (state().loopRunning) {
+        std::fflush(stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
+}
+
 std::string describe(std::exception_ptr exception) {
     try {
         std::rethrow_exception(exception);
@@ -62,12 +135,14 @@ bool StartRunTime(int& argc, char** argv) {
     if (QCoreApplication::instance() != nullptr) {
         return true;
     }
+    const char* program = argc > 0 ? argv[0] : "game";
     if (!displayAvailable()) {
         std::fprintf(stderr,
                      "%s: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset)\n",
-                     argc > 0 ? argv[0] : "game");
+                     program);
         return false;
     }
+    const ConnectionWatch watch(program);
     s.ownApplication = std::make_unique<QApplication>(argc, argv);
     return true;
 }
@@ -85,6 +160,9 @@ void InitialiseFramework(void (*startup)()) {
 
 int RunEventLoop() {
     RunTimeState& s = state();
+    // Registered after everything start-up made, so it runs before any of it is destroyed.
+    static const bool registered = std::atexit(&endIfLoopInterrupted) == 0;
+    (void)registered;
     s.loopRunning = true;
     s.loopResult = QApplication::exec();
     s.loopRunning = false;

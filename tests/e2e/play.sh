@@ -3,55 +3,21 @@
 # with xdotool, and the process's exit status.
 #   play.sh GAME SCENARIO
 set -euo pipefail
-# xdotool matches window titles through the C library: the Japanese title needs a UTF-8 locale.
-export LC_ALL=C.UTF-8
 game=${1:?game executable}
 scenario=${2:?scenario}
-
-work=$(mktemp -d)
-# -displayfd lets the server take the first free display itself, so parallel runs never race.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-game_pid=""
-cleanup() {
-    [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-[[ -s $work/display ]] || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/session.sh"
+start_xvfb
 
 "$game" &
 game_pid=$!
-window=""
-for _ in $(seq 100); do
-    window=$(xdotool search --all --onlyvisible --pid "$game_pid" --name '^メインページ$' 2>/dev/null | head -n1 || true)
-    [[ -n $window ]] && break
-    sleep 0.1
-done
-[[ -n $window ]] || fail "no window titled メインページ appeared"
+wait_for_window
 sleep 0.5
 xdotool windowfocus --sync "$window"
 
 # Waits for the game to end and checks its exit status.
 expect_exit() {
-    local wanted=$1 status=""
-    for _ in $(seq 50); do
-        if ! kill -0 "$game_pid" 2>/dev/null; then
-            wait "$game_pid" && status=0 || status=$?
-            game_pid=""
-            break
-        fi
-        sleep 0.1
-    done
-    [[ -n $status ]] || fail "the game did not end"
-    [[ $status == "$wanted" ]] || fail "exit status $status, wanted $wanted"
+    wait_for_exit
+    [[ $status == "$1" ]] || fail "exit status $status, wanted $1"
 }
 
 # The newest window of the game other than the main one: a message box.

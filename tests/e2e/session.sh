@@ -1,0 +1,62 @@
+# Shared by the end-to-end scripts: a private display server and a way to fail.
+# Source it; it sets `work` to a private folder that is removed on exit.
+
+# xdotool matches window titles through the C library: the Japanese title needs a UTF-8 locale.
+export LC_ALL=C.UTF-8
+work=$(mktemp -d)
+# A private runtime folder: the toolkit and the compositor keep sockets there, and without one
+# the toolkit warns on stderr, which some scripts read.
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY DISPLAY
+
+server_pids=()
+game_pid=""
+cleanup() {
+    [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null || true
+    ((${#server_pids[@]})) && kill "${server_pids[@]}" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Starts a private X server and exports DISPLAY for it; `xvfb` holds its process id.
+start_xvfb() {
+    # -displayfd lets the server take the first free display itself, so parallel runs never race.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+    xvfb=$!
+    server_pids+=("$xvfb")
+    for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+    [[ -s $work/display ]] || fail "Xvfb did not start"
+    export DISPLAY=":$(head -n1 "$work/display")"
+}
+
+# Waits for the game's main window on the X display and sets `window` to its id.
+wait_for_window() {
+    window=""
+    for _ in $(seq 100); do
+        window=$(xdotool search --all --onlyvisible --pid "$game_pid" --name '^メインページ$' 2>/dev/null | head -n1 || true)
+        [[ -n $window ]] && return
+        sleep 0.1
+    done
+    fail "no window titled メインページ appeared"
+}
+
+# Waits up to five seconds for the game to end and sets `status` to its exit status.
+wait_for_exit() {
+    status=""
+    for _ in $(seq 50); do
+        if ! kill -0 "$game_pid" 2>/dev/null; then
+            wait "$game_pid" && status=0 || status=$?
+            game_pid=""
+            return
+        fi
+        sleep 0.1
+    done
+    fail "the game did not end"
+}
