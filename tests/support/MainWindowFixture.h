@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include <QTest>
 
 #include "ui/mein.h"
 
@@ -13,7 +13,8 @@ class MainWindowFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         window = &ui::mein();
-        QApplication::setActiveWindow(window);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }
     void TearDown() override { delete window; }
 
