@@ -69,7 +69,8 @@ TEST_F(StartupTest, aGameEndingActionEndsTheProcessWithStatus0) {
 
 TEST_F(StartupTest, theGameCarriesItsNameAndIconWithoutChangingTheWindowTitle) {
     app::SetUpToolkit();
-    EXPECT_FALSE(QApplication::windowIcon().isNull());
+    // A pixmap, not just an icon: an icon names its file before it is read.
+    EXPECT_FALSE(QApplication::windowIcon().pixmap(48, 48).isNull());
     EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("io.github.velmoran.Velmoran"));
 
     testing_support::ModalDriver driver;
