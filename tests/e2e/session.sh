@@ -9,6 +9,11 @@ work=$(mktemp -d)
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY DISPLAY
+# Under AddressSanitizer, unwind allocations fully: the toolkit's libraries keep no frame
+# pointers, and the leak suppressions must see the toolkit function that allocated.
+if [[ -n ${ASAN_OPTIONS:-} ]]; then
+    export ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0
+fi
 
 server_pids=()
 game_pid=""
