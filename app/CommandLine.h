@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace app {
+
+// What the command line asks for. It is read before the toolkit's application object exists,
+// so that help, version and errors never need a display.
+struct CommandLineOutcome {
+    // Set when the process ends here and the game never starts.
+    std::optional<int> exitStatus = std::nullopt;
+    std::string output = {};  // for stdout
+    std::string errors = {};  // for stderr
+};
+
+CommandLineOutcome ReadCommandLine(int argc, char** argv);
+
+// Prints what the command line produced; returns the exit status when the game must not start.
+std::optional<int> HandleCommandLine(int argc, char** argv);
+
+}  // namespace app
