@@ -44,7 +44,8 @@ start_xvfb() {
 # Waits for the game's main window on the X display and sets `window` to its id.
 wait_for_window() {
     window=""
-    for _ in $(seq 100); do
+    # Generous: a sanitizer build that unwinds every allocation starts slowly on a busy machine.
+    for _ in $(seq 300); do
         window=$(xdotool search --all --onlyvisible --pid "$game_pid" --name '^メインページ$' 2>/dev/null | head -n1 || true)
         [[ -n $window ]] && return
         sleep 0.1
