@@ -2,6 +2,8 @@
 # Every test works in its own temporary folder, so the tests can run side by side and never
 # write into the source tree.
 
+id=io.github.velmoran.Velmoran
+
 fail() {
     echo "FAIL: $*" >&2
     exit 1
@@ -33,4 +35,125 @@ stage_install() {
     local build=$1 prefix=$2
     cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
         { cat "$work/install.log" >&2; fail "cmake --install into $prefix failed"; }
+}
+
+# check_layout USR COMMANDDIR PROGRAMDIR PORTRAITDIR SOURCE_DIR PORTRAIT...
+# The executable is a real file in PROGRAMDIR/bin; the command and PROGRAMDIR/Resources are
+# relative links (so the tree survives staging, unpacking and moving) that lead to it and to
+# the portraits; the portraits are the sources' own; the desktop files and man page are there.
+check_layout() {
+    local usr=$1 commanddir=$2 programdir=$3 portraitdir=$4 source=$5
+    shift 5
+    local program=$usr/$programdir/bin/velmoran
+
+    [[ -f $program && -x $program && ! -L $program ]] ||
+        fail "$program is not an installed executable"
+    check_relative_link "$usr/$commanddir/velmoran" "$program"
+    check_relative_link "$usr/$programdir/Resources" "$usr/$portraitdir"
+
+    local portrait
+    for portrait in "$@"; do
+        [[ -f $usr/$portraitdir/$portrait && ! -L $usr/$portraitdir/$portrait ]] &&
+            cmp -s "$usr/$portraitdir/$portrait" "$source/resources/$portrait" ||
+            fail "portrait $portrait missing or different in $usr/$portraitdir"
+    done
+
+    local file
+    for file in share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+        share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/48x48/apps/$id.png; do
+        [[ -s $usr/$file ]] || fail "$usr/$file is missing or empty"
+    done
+    file "$usr/share/icons/hicolor/48x48/apps/$id.png" | grep -q 'PNG image data, 48 x 48' ||
+        fail "the 48x48 icon is not a 48x48 PNG"
+    compgen -G "$usr/share/man/man6/velmoran.6*" >/dev/null ||
+        fail "no man page in $usr/share/man/man6"
+}
+
+# check_relative_link LINK TARGET: LINK is a relative symlink that resolves to TARGET.
+check_relative_link() {
+    local link=$1 target=$2 value
+    [[ -L $link ]] || fail "$link is not a symlink"
+    value=$(readlink "$link")
+    [[ $value != /* ]] || fail "$link points to the absolute path $value"
+    [[ $(readlink -f "$link") == $(readlink -f "$target") ]] ||
+        fail "$link -> $value does not lead to $target"
+}
+
+# check_metadata ROOT: ROOT holds usr/. desktop-file-validate exits 0 on some errors, so
+# anything it prints is a failure. appstreamcli's hints pass through unexplained_hints.
+check_metadata() {
+    local usr=$1/usr out
+    out=$(desktop-file-validate "$usr/share/applications/$id.desktop" 2>&1)
+    [[ $? -eq 0 && -z $out ]] || fail "desktop-file-validate: $out"
+
+    out=$(appstreamcli validate --pedantic --no-net \
+        "$usr/share/metainfo/$id.metainfo.xml" 2>&1) || fail "appstreamcli validate: $out"
+    unexplained_hints <<<"$out" && fail "appstreamcli validate: $out"
+    # The tree check also matches the metadata against the installed desktop entry and icons.
+    out=$(appstreamcli validate-tree --pedantic --no-net "$1" 2>&1) ||
+        fail "appstreamcli validate-tree: $out"
+    unexplained_hints <<<"$out" && fail "appstreamcli validate-tree: $out"
+}
+
+# Succeeds when appstreamcli's output (on stdin) holds a hint that is not one of these:
+# - cid-contains-uppercase-letter (pedantic): the id names the desktop entry, the icons and
+#   the window's app id everywhere; changing it would orphan every installed launcher.
+# - unknown-tag developer (info, appstreamcli before 1.0): 1.0 deprecates developer_name in
+#   favour of this tag, which the older validator does not know yet.
+unexplained_hints() {
+    grep -E '^ *[EWIP]: ' | grep -Ev ': (cid-contains-uppercase-letter|unknown-tag developer)( |$)' |
+        grep -q .
+}
+
+# check_command_line COMMAND VERSION: help, version and a wrong option, with no display at all.
+check_command_line() {
+    local command=$1 version=$2 out err status
+    local -a no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+
+    out=$("${no_display[@]}" "$command" --help 2>"$work/err")
+    status=$?
+    ((status == 0)) || fail "$command --help exited with $status: $(cat "$work/err")"
+    [[ -z $(cat "$work/err") ]] || fail "$command --help wrote to stderr: $(cat "$work/err")"
+    grep -q '^Usage: .*velmoran \[options\]$' <<<"$out" && grep -q -- '--version' <<<"$out" ||
+        fail "$command --help printed: $out"
+
+    out=$("${no_display[@]}" "$command" --version 2>"$work/err")
+    status=$?
+    ((status == 0)) || fail "$command --version exited with $status: $(cat "$work/err")"
+    [[ $out == "velmoran $version" ]] || fail "$command --version printed '$out', not 'velmoran $version'"
+
+    out=$("${no_display[@]}" "$command" --no-such-option 2>"$work/err")
+    status=$?
+    err=$(cat "$work/err")
+    ((status == 1)) || fail "$command --no-such-option exited with $status, not 1"
+    [[ -z $out ]] || fail "$command --no-such-option wrote to stdout: $out"
+    grep -q "no-such-option" <<<"$err" || fail "$command --no-such-option said: $err"
+}
+
+# build_package SOURCE_DIR COPY_DIR LOG: copies the sources that git knows of (tracked files
+# and new ones it does not ignore, as they are in the working tree) into COPY_DIR, which must
+# be empty, and runs dpkg-buildpackage there; the packages land in COPY_DIR/..
+build_package() {
+    local source_dir=$1 copy=$2 log=$3
+    git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1 ||
+        fail "$source_dir is no git checkout: the package is built from the files git knows"
+    git -C "$source_dir" ls-files -z --cached --others --exclude-standard |
+        while IFS= read -r -d '' file; do
+            [[ -e $source_dir/$file || -L $source_dir/$file ]] && printf '%s\0' "$file"
+        done | tar -C "$source_dir" --null -T - -cf - | tar -C "$copy" -xf - ||
+        fail "cannot copy the sources into $copy"
+    local tool
+    for tool in dpkg-buildpackage dh; do
+        command -v "$tool" >/dev/null || fail "no $tool: dpkg-dev and debhelper are needed"
+    done
+    (cd "$copy" && DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" \
+        dpkg-buildpackage -us -uc -b) >"$log" 2>&1 ||
+        { tail -n 40 "$log" >&2; fail "dpkg-buildpackage failed in $copy (log: $log)"; }
+}
+
+# deb_file DIR: the game's package in DIR (not its debug symbols).
+deb_file() {
+    local debs=("$1"/velmoran_*.deb)
+    ((${#debs[@]} == 1)) && [[ -f ${debs[0]} ]] || fail "expected one velmoran_*.deb in $1"
+    echo "${debs[0]}"
 }

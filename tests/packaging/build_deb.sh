@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# build_deb.sh SOURCE_DIR OUT_DIR
+# Builds the Debian package the way Debian builds it: dpkg-buildpackage on a copy of the
+# sources, with Debian's compiler flags whatever the configuration of the calling build. Leaves
+# the .deb files, the .changes and .buildinfo and the build's log in OUT_DIR, for the tests
+# that check them. The package's own tests are off (nocheck): the calling build runs them.
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/common.sh"
+
+usage="usage: build_deb.sh SOURCE_DIR OUT_DIR"
+source_dir=${1:?$usage}
+out=${2:?$usage}
+rm -rf "$out"
+mkdir -p "$out/src/velmoran"
+build_package "$source_dir" "$out/src/velmoran" "$out/build.log"
+mv "$out"/src/*.deb "$out"/src/*.changes "$out"/src/*.buildinfo "$out/" ||
+    fail "dpkg-buildpackage left no package in $out/src"
+rm -rf "$out/src"
+echo "PASS: built $(cd "$out" && echo *.deb)"
