@@ -2,6 +2,7 @@
 // control under its own name.
 
 #include <QVariant>
+#include <limits>
 #include <map>
 #include <string_view>
 
@@ -135,9 +136,16 @@ void setPassword(QWidget& control, const PropertyValue& v) {
     }
 }
 
+// 0 means no limit at all, not Qt's default of 32767 characters.
 void setLimitText(QWidget& control, const PropertyValue& v) {
-    if (auto* field = dynamic_cast<QLineEdit*>(&control); field && asInt(v) > 0) {
-        field->setMaxLength(asInt(v));
+    if (auto* field = dynamic_cast<QLineEdit*>(&control)) {
+        field->setMaxLength(asInt(v) > 0 ? asInt(v) : std::numeric_limits<int>::max());
+    }
+}
+
+void setHideSelection(QWidget& control, const PropertyValue& v) {
+    if (auto* area = dynamic_cast<TextArea*>(&control)) {
+        area->setHideSelection(asBool(v));
     }
 }
 
@@ -241,6 +249,7 @@ const std::map<std::string_view, Apply>& meanings() {
         {"ReadOnly", setReadOnly},
         {"Password", setPassword},
         {"LimitText", setLimitText},
+        {"HideSelection", setHideSelection},
         {"Alignment", setAlignment},
         {"TextAlign", setTextAlign},
         {"AcceptTabs", setAcceptTabs},

@@ -1,12 +1,18 @@
 #include "platform/Controls.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QShortcut>
+#include <limits>
 
 #include "platform/Picture.h"
 #include "platform/QtText.h"
 
 namespace platform {
+
+TextField::TextField(QWidget* parent) : QLineEdit(parent) {
+    setMaxLength(std::numeric_limits<int>::max());
+}
 
 Label::Label(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
@@ -23,6 +29,39 @@ TextArea::TextArea(QWidget* parent) : QTextEdit(parent) {
 
 void TextArea::setGameText(const QString& text) {
     setPlainText(forDisplay(text));
+}
+
+void TextArea::setHideSelection(bool hide) {
+    m_hideSelection = hide;
+    applySelectionColours();
+}
+
+void TextArea::changeEvent(QEvent* event) {
+    QTextEdit::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        applySelectionColours();
+    }
+}
+
+// A text edit paints its selection in the Inactive colours while it lacks the focus: a
+// see-through highlight over the text's own colour leaves nothing to see there. The text
+// colour may change later (TextColor), so this follows every palette change.
+void TextArea::applySelectionColours() {
+    QPalette colours = palette();
+    const auto active = [&](QPalette::ColorRole role) {
+        return colours.brush(QPalette::Active, role);
+    };
+    const QBrush highlight =
+        m_hideSelection ? QBrush(Qt::transparent) : active(QPalette::Highlight);
+    const QBrush highlightedText =
+        m_hideSelection ? active(QPalette::Text) : active(QPalette::HighlightedText);
+    if (colours.brush(QPalette::Inactive, QPalette::Highlight) == highlight &&
+        colours.brush(QPalette::Inactive, QPalette::HighlightedText) == highlightedText) {
+        return;
+    }
+    colours.setBrush(QPalette::Inactive, QPalette::Highlight, highlight);
+    colours.setBrush(QPalette::Inactive, QPalette::HighlightedText, highlightedText);
+    setPalette(colours);
 }
 
 ImageWell::ImageWell(QWidget* parent) : QWidget(parent) {}

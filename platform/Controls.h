@@ -18,9 +18,10 @@ namespace platform {
 
 enum class ControlKind { ImageWell, TextField, Label, TextArea, PushButton, Separator, TabPanel };
 
+// Holds texts of any length: Qt's default cap of 32767 characters would cut a paste short.
 class TextField : public QLineEdit {
 public:
-    using QLineEdit::QLineEdit;
+    explicit TextField(QWidget* parent = nullptr);
 };
 
 class Label : public QLabel {
@@ -34,6 +35,17 @@ class TextArea : public QTextEdit {
 public:
     explicit TextArea(QWidget* parent);
     void setGameText(const QString& text);
+    // A hidden selection is kept, and shows again when the focus comes back.
+    void setHideSelection(bool hide);
+    bool hideSelection() const { return m_hideSelection; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void applySelectionColours();
+
+    bool m_hideSelection = false;
 };
 
 class PushButton : public QPushButton {

@@ -1,14 +1,23 @@
 #include "platform/Events.h"
 
 #include <QKeyEvent>
+#include <memory>
 
 #include "platform/Controls.h"
+#include "platform/Messages.h"
 #include "platform/QtText.h"
 #include "platform/RunTime.h"
 
 namespace platform {
 
 namespace {
+
+// Qt's modality holds back the mouse and the keyboard, but an accessibility action still
+// reaches a control behind an open box. No game handler may start while a box is open: its
+// turn would interleave with the one that opened the box. The press is dropped, not queued.
+bool mayRunHandler() {
+    return !IsMessageBoxOpen();
+}
 
 class KeyDownFilter final : public QObject {
 public:
@@ -18,6 +27,10 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != &m_field || event->type() != QEvent::KeyPress) {
             return false;
+        }
+        if (!mayRunHandler()) {
+            // The field stays as it was, like every other field behind the box.
+            return true;
         }
         const std::string key = toStdString(static_cast<QKeyEvent*>(event)->text());
         bool swallow = false;
@@ -37,9 +50,19 @@ void ConnectEvent(TextField& field, KeyDownHandler handler) {
 }
 
 void ConnectEvent(PushButton& button, ActionHandler handler) {
-    QObject::connect(
-        &button, &QPushButton::clicked, &button,
-        [&button, handler = std::move(handler)] { InvokeHandler([&] { handler(button); }); });
+    // An accessibility press lands as a click a moment after it was made: a press that began
+    // behind a box stays dropped even when the box is gone by the time it lands.
+    auto pressedBehindBox = std::make_shared<bool>(false);
+    QObject::connect(&button, &QPushButton::pressed, &button,
+                     [pressedBehindBox] { *pressedBehindBox = !mayRunHandler(); });
+    QObject::connect(&button, &QPushButton::clicked, &button,
+                     [&button, pressedBehindBox, handler = std::move(handler)] {
+                         const bool dropped = *pressedBehindBox || !mayRunHandler();
+                         *pressedBehindBox = false;
+                         if (!dropped) {
+                             InvokeHandler([&] { handler(button); });
+                         }
+                     });
 }
 
 }  // namespace platform

@@ -7,6 +7,14 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#if defined(Q_OS_LINUX)
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <climits>
+#endif
+
 #include "platform/Picture.h"
 #include "platform/QtText.h"
 
@@ -24,10 +32,121 @@ int& readCount() {
     return reads;
 }
 
-// libjpeg pads a truncated file with grey and reports success; a complete file ends with
-// the end-of-image marker.
-bool endsWithEndOfImage(const QByteArray& data) {
-    return data.size() >= 4 && data.startsWith("\xFF\xD8") && data.endsWith("\xFF\xD9");
+unsigned char byteAt(const QByteArray& data, qsizetype at) {
+    return static_cast<unsigned char>(data[at]);
+}
+
+bool isRestartMarker(unsigned char marker) {
+    return marker >= 0xD0 && marker <= 0xD7;
+}
+
+// In entropy-coded data a 0xFF byte is followed by a stuffed 0x00, a restart marker or
+// another 0xFF; anything else begins the next marker segment.
+qsizetype endOfEntropyCodedData(const QByteArray& data, qsizetype at) {
+    for (; at + 1 < data.size(); ++at) {
+        const unsigned char next = byteAt(data, at + 1);
+        if (byteAt(data, at) == 0xFF && next != 0x00 && next != 0xFF && !isRestartMarker(next)) {
+            return at;
+        }
+    }
+    return data.size();
+}
+
+// The length of the JPEG stream up to and with its end-of-image marker, or none when the
+// data stops before it. libjpeg fills a truncated file with grey and reports success, and
+// a sound file may carry bytes after its end, so the marker segments are walked instead.
+std::optional<qsizetype> jpegStreamLength(const QByteArray& data) {
+    if (data.size() < 4 || byteAt(data, 0) != 0xFF || byteAt(data, 1) != 0xD8) {
+        return std::nullopt;
+    }
+    bool scanned = false;
+    qsizetype at = 2;
+    while (at + 1 < data.size()) {
+        if (byteAt(data, at) != 0xFF) {
+            return std::nullopt;
+        }
+        const unsigned char marker = byteAt(data, at + 1);
+        if (marker == 0xFF) {  // fill byte before a marker
+            ++at;
+            continue;
+        }
+        at += 2;
+        if (marker == 0xD9) {
+            return scanned ? std::optional(at) : std::nullopt;
+        }
+        if (marker == 0x01 || isRestartMarker(marker)) {
+            continue;  // these stand alone, with no length
+        }
+        if (at + 2 > data.size() || ((byteAt(data, at) << 8) | byteAt(data, at + 1)) < 2) {
+            return std::nullopt;
+        }
+        at += (byteAt(data, at) << 8) | byteAt(data, at + 1);
+        if (marker == 0xDA) {
+            at = endOfEntropyCodedData(data, at);
+            scanned = true;
+        }
+    }
+    return std::nullopt;
+}
+
+PictureRef decodeJpeg(QByteArray data) {
+    const std::optional<qsizetype> length = jpegStreamLength(data);
+    if (!length) {
+        return nullptr;
+    }
+    data.truncate(*length);
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer, "jpeg");
+    QImage image = reader.read();
+    if (image.isNull()) {
+        return nullptr;
+    }
+    return std::make_shared<const Picture>(std::move(image));
+}
+
+#if defined(Q_OS_LINUX)
+// A folder whose name is not valid UTF-8 (a Shift_JIS name from an unpacked archive) has no
+// QString that names it, and applicationDirPath() is then empty. The process holds the
+// resources folder open, found from the kernel's own link to the executable, and reaches it
+// through that descriptor's name under /proc.
+QString resourcesThroughDescriptor() {
+    static int held = -1;
+    if (held < 0) {
+        std::array<char, PATH_MAX> target{};
+        const ssize_t length = ::readlink("/proc/self/exe", target.data(), target.size());
+        if (length <= 0 || static_cast<std::size_t>(length) >= target.size()) {
+            return {};
+        }
+        const QByteArray executable(target.data(), length);
+        const qsizetype slash = executable.lastIndexOf('/');
+        if (slash < 0) {
+            return {};
+        }
+        const QByteArray resources = executable.left(slash) + "/../Resources";
+        held = ::open(resources.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (held < 0) {
+            return {};
+        }
+    }
+    return QStringLiteral("/proc/self/fd/%1").arg(held);
+}
+#endif
+
+// Empty when the executable's folder cannot be found: a path relative to the current
+// folder could show someone else's pictures.
+QString resourcesPath() {
+    if (resourcesOverride()) {
+        return toQString(*resourcesOverride());
+    }
+    const QString executableFolder = QCoreApplication::applicationDirPath();
+    if (!executableFolder.isEmpty()) {
+        return QDir(executableFolder).absoluteFilePath(QStringLiteral("../Resources"));
+    }
+#if defined(Q_OS_LINUX)
+    return resourcesThroughDescriptor();
+#else
+    return {};
+#endif
 }
 
 }  // namespace
@@ -42,30 +161,28 @@ std::optional<FolderItem> FolderItem::child(std::string_view name) const {
 }
 
 PictureRef FolderItem::openAsPicture() const {
-    QFile file(toQString(m_path));
+    const QString path = toQString(m_path);
+    // Only a regular file: opening a FIFO waits for a writer, and a device may never end.
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > kLargestPictureFile) {
+        return nullptr;
+    }
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return nullptr;
     }
     ++readCount();
-    QByteArray data = file.readAll();
-    if (!endsWithEndOfImage(data)) {
+    // The file may have grown since it was looked at: one byte past the limit tells.
+    QByteArray data = file.read(kLargestPictureFile + 1);
+    if (data.size() > kLargestPictureFile) {
         return nullptr;
     }
-    QBuffer buffer(&data);
-    QImageReader reader(&buffer, "jpeg");
-    QImage image = reader.read();
-    if (image.isNull()) {
-        return nullptr;
-    }
-    return std::make_shared<const Picture>(std::move(image));
+    return decodeJpeg(std::move(data));
 }
 
 std::optional<FolderItem> ResourcesFolder() {
-    const QString path = resourcesOverride()
-                             ? toQString(*resourcesOverride())
-                             : QDir(QCoreApplication::applicationDirPath())
-                                   .absoluteFilePath(QStringLiteral("../Resources"));
-    if (!QFileInfo(path).isDir()) {
+    const QString path = resourcesPath();
+    if (path.isEmpty() || !QFileInfo(path).isDir()) {
         return std::nullopt;
     }
     return FolderItem(toStdString(QDir::cleanPath(path)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +9,10 @@
 namespace platform {
 
 class Picture;
+
+// Far above any portrait; a larger file is refused unread.
+inline constexpr std::int64_t kLargestPictureFile = 8 * 1024 * 1024;
+
 // Shared, never copied: a cache and the image well that shows it hold the same picture.
 using PictureRef = std::shared_ptr<const Picture>;
 
@@ -20,15 +25,17 @@ public:
     // name that is empty, "." or "..", or holds a path separator.
     std::optional<FolderItem> child(std::string_view name) const;
 
-    // The JPEG picture in the file, or null when the file is missing, unreadable, truncated
-    // or not a JPEG.
+    // The JPEG picture in the file, or null when the file is missing, unreadable, truncated,
+    // not a JPEG, larger than kLargestPictureFile or not a regular file. Bytes after the end
+    // of the JPEG stream are ignored.
     PictureRef openAsPicture() const;
 
 private:
     std::string m_path;
 };
 
-// The folder "Resources" beside the folder of the executable, or none when it is not there.
+// The folder "Resources" beside the folder of the executable (symbolic links to the
+// executable followed), or none when it is not there or the executable cannot be found.
 std::optional<FolderItem> ResourcesFolder();
 
 // Tests point the resources folder elsewhere; none restores the real one.

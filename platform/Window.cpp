@@ -1,6 +1,7 @@
 #include "platform/Window.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/MenuView.h"
+#include "platform/Messages.h"
 #include "platform/QtText.h"
 #include "platform/Variant.h"
 
@@ -105,6 +107,16 @@ void Window::applyProperty(const std::string& name, const PropertyValue& value) 
     } else if (name == "CloseButton" || name == "MinimizeButton" || name == "MaximizeButton") {
         updateWindowFlags();
     }
+}
+
+void Window::closeEvent(QCloseEvent* event) {
+    // The window system already holds a close back while a box is open, but a close asked
+    // for in code or through the accessibility bus is not: the box's turn must finish first.
+    if (IsMessageBoxOpen()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void Window::updateWindowFlags() {

@@ -56,6 +56,10 @@ public:
     // Visible property says so.
     void finishConstruction();
 
+protected:
+    // Refused while a message box is open, whoever asks.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void updateWindowFlags();
     void orderFocus();

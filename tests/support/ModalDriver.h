@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -34,6 +35,8 @@ public:
     bool useEscape = false;
     // Set to dismiss by pressing this key on the box, as a keyboard player would.
     std::optional<Qt::Key> key;
+    // Runs once for each box while it is up, before it is dismissed; it may dismiss the box.
+    std::function<void(QMessageBox&)> whileOpen;
 
 private:
     void answer() {
@@ -43,6 +46,12 @@ private:
         }
         boxes.push_back({box->windowTitle(), box->text(), box->textFormat(), box->icon(),
                          box->windowModality() == Qt::ApplicationModal});
+        if (whileOpen) {
+            whileOpen(*box);
+            if (!box->isVisible()) {
+                return;  // dismissed by the callback itself
+            }
+        }
         if (key) {
             QTest::keyClick(box, *key);
         } else if (useEscape) {

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <optional>
+
+#include "platform/Fields.h"
+#include "platform/Window.h"
+
+namespace {
+
+using platform::ControlKind;
+using platform::PropertySet;
+
+TEST(TextFieldLimit, zeroOrNoLimitHoldsAnyLengthAndAPositiveOneCuts) {
+    const std::pair<std::optional<int>, std::optional<qsizetype>> cases[] = {
+        {std::nullopt, std::nullopt},
+        {0, std::nullopt},
+        {5, 5},
+    };
+    for (const auto& [limit, cutAt] : cases) {
+        platform::Window window("LimitWindow");
+        auto& field =
+            dynamic_cast<platform::TextField&>(window.NewControl(ControlKind::TextField, "field"));
+        if (limit) {
+            platform::ApplyPropertySet(field, PropertySet{{"LimitText", *limit}});
+        }
+        field.insert(QString(40000, QLatin1Char('x')));  // as a paste does
+        EXPECT_EQ(field.text().size(), cutAt.value_or(40000)) << limit.value_or(-1);
+        platform::SetFieldText(field, std::string(100000, 'y'));
+        EXPECT_EQ(field.text().size(), cutAt.value_or(100000)) << limit.value_or(-1);
+    }
+}
+
+// A shown window with a text area and a field to take the focus away from it.
+class SelectionWindow : public platform::Window {
+public:
+    explicit SelectionWindow(bool hideSelection) : platform::Window("SelectionWindow") {
+        area = &dynamic_cast<platform::TextArea&>(NewControl(ControlKind::TextArea, "area"));
+        other = &NewControl(ControlKind::TextField, "other");
+        platform::ApplyPropertySet(*area, PropertySet{{"Left", 0},
+                                                      {"Top", 0},
+                                                      {"Width", 200},
+                                                      {"Height", 100},
+                                                      {"HideSelection", hideSelection},
+                                                      {"TextColor", platform::Color{200, 0, 0}},
+                                                      {"Text", std::string("悪の組織\rselected")}});
+        platform::SetTextSize(*area, 24);
+        other->setGeometry(0, 120, 100, 20);
+        resize(220, 160);
+        show();
+        activateWindow();
+    }
+
+    // Pixels painted in the selection colour, and pixels of the area's red text.
+    std::pair<int, int> highlightedAndRedPixels() const {
+        const QColor highlight = area->palette().color(QPalette::Active, QPalette::Highlight);
+        const QImage image = area->grab().toImage();
+        int highlighted = 0;
+        int red = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                highlighted += pixel.rgb() == highlight.rgb();
+                red += pixel.red() > 150 && pixel.green() < 90 && pixel.blue() < 90;
+            }
+        }
+        return {highlighted, red};
+    }
+
+    platform::TextArea* area;
+    QWidget* other;
+};
+
+TEST(TextAreaSelection, isHiddenWhileTheFocusIsElsewhereWhenHideSelectionIsSet) {
+    for (const bool hide : {true, false}) {
+        SelectionWindow window(hide);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        window.area->setFocus();
+        window.area->selectAll();
+        const auto [focusedHighlight, focusedRed] = window.highlightedAndRedPixels();
+        EXPECT_GT(focusedHighlight, 100) << hide;
+
+        window.other->setFocus();
+        ASSERT_FALSE(window.area->hasFocus());
+        const auto [awayHighlight, awayRed] = window.highlightedAndRedPixels();
+        if (hide) {
+            EXPECT_EQ(awayHighlight, 0);
+            EXPECT_GT(awayRed, 20) << "the text itself stays in its own colour";
+        } else {
+            EXPECT_GT(awayHighlight, 0);
+        }
+        EXPECT_TRUE(window.area->textCursor().hasSelection()) << hide;
+
+        window.area->setFocus();
+        EXPECT_EQ(window.highlightedAndRedPixels().first, focusedHighlight) << hide;
+    }
+}
+
+}  // namespace

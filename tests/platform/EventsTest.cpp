@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QKeyEvent>
+#include <QTest>
+#include <utility>
+
+#include "platform/Events.h"
+#include "platform/Fields.h"
+#include "platform/Messages.h"
+#include "platform/Window.h"
+#include "support/Doubles.h"
+#include "support/ModalDriver.h"
+
+namespace {
+
+using platform::ControlKind;
+using platform::PushButton;
+using platform::TextField;
+using testing_support::ModalDriver;
+
+// Two buttons and a field: "persuade" opens a real modal box, the others count their turns.
+class BoxWindow : public platform::Window {
+public:
+    BoxWindow() : platform::Window("BoxWindow") {
+        persuade = &add<PushButton>(ControlKind::PushButton, "persuade");
+        candy = &add<PushButton>(ControlKind::PushButton, "candy");
+        name = &add<TextField>(ControlKind::TextField, "name");
+        platform::ConnectEvent(*persuade, [this](PushButton&) {
+            ++persuadeStarted;
+            platform::ShowMessage("shout");
+        });
+        platform::ConnectEvent(*candy, [this](PushButton&) { ++candyRuns; });
+        platform::ConnectEvent(*name, [this](TextField&, const std::string&) {
+            ++keyRuns;
+            return false;
+        });
+    }
+
+    PushButton* persuade;
+    PushButton* candy;
+    TextField* name;
+    int persuadeStarted = 0;
+    int candyRuns = 0;
+    int keyRuns = 0;
+
+private:
+    template <class Kind>
+    Kind& add(ControlKind kind, const std::string& controlName) {
+        return dynamic_cast<Kind&>(NewControl(kind, controlName));
+    }
+};
+
+// A switch-access or voice-control press: it comes through the accessibility interface,
+// which modality does not hold back, and lands as a click a moment later.
+void pressAccessibly(QWidget& button) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&button);
+    ASSERT_NE(accessible, nullptr);
+    ASSERT_NE(accessible->actionInterface(), nullptr);
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+struct BehindTheBox {
+    const char* name;
+    void (*press)(QWidget&);
+    int keepOpenMs;  // how long the box stays up after the press
+};
+
+const BehindTheBox kPresses[] = {
+    {"accessible press, box dismissed at once", pressAccessibly, 0},
+    {"accessible press, box kept open", pressAccessibly, 300},
+    {"click in code", [](QWidget& b) { static_cast<PushButton&>(b).click(); }, 0},
+    {"clicked signal", [](QWidget& b) { Q_EMIT static_cast<PushButton&>(b).clicked(); }, 0},
+};
+
+TEST(OpenBox, noGameHandlerRunsForAPressBehindItAndThePressIsNotKept) {
+    for (const BehindTheBox& path : kPresses) {
+        BoxWindow window;
+        ModalDriver driver;
+        bool pressed = false;  // once: a box let through would otherwise open boxes forever
+        driver.whileOpen = [&](QMessageBox&) {
+            EXPECT_TRUE(platform::IsMessageBoxOpen());
+            if (!std::exchange(pressed, true)) {
+                path.press(*window.candy);
+                path.press(*window.persuade);
+                QTest::qWait(path.keepOpenMs);
+            }
+        };
+        window.persuade->click();
+        QTest::qWait(400);  // past any delayed click
+
+        EXPECT_EQ(driver.boxes.size(), 1u) << path.name;
+        EXPECT_EQ(window.persuadeStarted, 1) << path.name;
+        EXPECT_EQ(window.candyRuns, 0) << path.name;
+        EXPECT_FALSE(platform::IsMessageBoxOpen());
+
+        // Once the box is gone, the very same press works again.
+        path.press(*window.candy);
+        QTest::qWait(path.press == pressAccessibly ? 400 : 0);
+        EXPECT_EQ(window.candyRuns, 1) << path.name;
+    }
+}
+
+TEST(OpenBox, aKeyThatReachesAFieldBehindItRunsNoHandlerAndChangesNothing) {
+    BoxWindow window;
+    ModalDriver driver;
+    driver.whileOpen = [&](QMessageBox&) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QCoreApplication::sendEvent(window.name, &key);
+    };
+    window.persuade->click();
+    EXPECT_EQ(window.keyRuns, 0);
+    EXPECT_EQ(platform::GetFieldText(*window.name), "");
+
+    QTest::keyClick(window.name, Qt::Key_B);
+    EXPECT_EQ(window.keyRuns, 1);
+    EXPECT_EQ(platform::GetFieldText(*window.name), "b");
+}
+
+TEST(OpenBox, aRecordedMessageIsNoBox) {
+    testing_support::MessageRecorder recorder;
+    BoxWindow window;
+    recorder.onPresent = [&] { window.candy->click(); };
+    window.persuade->click();
+    EXPECT_EQ(window.candyRuns, 1);
+}
+
+}  // namespace
