@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# Where the game finds its portraits and what it makes of odd files, as only the whole
+# program shows it: a copy of the built game and its Resources in a private folder.
+#   portraits.sh GAME SCENARIO
+#     folder_name    the copy's folder has a Shift_JIS name, which is not UTF-8, and the game
+#                    is started through a symbolic link with the current folder elsewhere:
+#                    it shows its own portraits, and never those beside the current folder
+#     special_files  a portrait that is a FIFO and one that links to /dev/zero: start-up goes
+#                    on at once, with those wells empty and the others filled
+set -euo pipefail
+game=${1:?game executable}
+scenario=${2:?scenario}
+source "$(dirname "$0")/session.sh"
+resources=$(dirname "$game")/../Resources
+
+# Copies the game into FOLDER/bin and its portraits into FOLDER/Resources.
+install_copy() {
+    mkdir -p "$1/bin" "$1/Resources"
+    cp "$game" "$1/bin/velmoran"
+    cp "$resources"/*.jpg "$1/Resources/"
+}
+
+# Starts COMMAND with FOLDER as the current folder and waits for its window.
+start_game() {
+    (cd "$1" && exec "$2") &
+    game_pid=$!
+    wait_for_window
+}
+
+# Prints how much the pixels in a rectangle of the window's content (below the menu bar)
+# vary: 0 for an empty well on the white window.
+#   spread LEFT TOP WIDTH HEIGHT
+spread() {
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    local menu=$((HEIGHT - 517))
+    import -window "$window" "$work/shot.png"
+    convert "$work/shot.png" -crop "${3}x${4}+${1}+$(($2 + menu))" +repage \
+        -format '%[fx:standard_deviation]' info:
+}
+mao_well() { spread 19 11 126 114; }
+trio_well() { spread 4 259 187 114; }
+whole_window() { spread 0 0 777 517; }
+shows_picture() { awk -v s="$1" 'BEGIN { exit !(s > 0.05) }'; }
+
+# Waits, up to ten seconds, until WHAT (a function above) shows a picture.
+wait_for_picture() {
+    local what=$1 value=""
+    for _ in $(seq 50); do
+        value=$($what)
+        shows_picture "$value" && return
+        sleep 0.2
+    done
+    fail "$what shows no picture (spread $value)"
+}
+
+expect_empty() {
+    local value
+    value=$($1)
+    shows_picture "$value" && fail "$1 shows a picture that should not be there (spread $value)"
+    return 0
+}
+
+quit_game() {
+    xdotool windowfocus --sync "$window"
+    xdotool key ctrl+q
+    wait_for_exit
+    [[ $status == 0 ]] || fail "exit status $status, wanted 0"
+}
+
+start_xvfb
+case $scenario in
+folder_name)
+    # "ゲーム" in Shift_JIS.
+    app=$work/$'\x83\x51\x81\x5b\x83\x80'
+    install_copy "$app"
+    mkdir -p "$work/launcher" "$work/elsewhere/bin"
+    ln -s "$app/bin/velmoran" "$work/launcher/velmoran"
+    # Pictures where a lookup relative to the current folder would find them.
+    cp -r "$resources" "$work/elsewhere/Resources"
+
+    start_game "$work/elsewhere/bin" "$work/launcher/velmoran"
+    wait_for_picture mao_well
+    wait_for_picture trio_well
+    quit_game
+
+    rm -r "$app/Resources"
+    start_game "$work/elsewhere/bin" "$work/launcher/velmoran"
+    wait_for_picture whole_window
+    expect_empty mao_well
+    expect_empty trio_well
+    quit_game
+    ;;
+special_files)
+    app=$work/app
+    install_copy "$app"
+    rm "$app/Resources/mao.jpg" "$app/Resources/nikkusu.jpg"
+    mkfifo "$app/Resources/mao.jpg"
+    ln -s /dev/zero "$app/Resources/nikkusu.jpg"
+
+    start_game "$app" "$app/bin/velmoran"
+    wait_for_picture trio_well
+    expect_empty mao_well
+    quit_game
+    ;;
+*)
+    fail "unknown scenario $scenario"
+    ;;
+esac
+echo "PASS: $scenario"
