@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/Menu.h"
+#include "platform/Messages.h"
 #include "platform/QtText.h"
 #include "platform/RunTime.h"
 
@@ -194,7 +195,13 @@ QAction* MenuView::addAction(QMenu& menu, const MenuItem& item) {
     }
     if (item.kind() == MenuItemKind::Quit) {
         action->setMenuRole(QAction::QuitRole);
-        QObject::connect(action, &QAction::triggered, action, [] { RequestQuit(0); });
+        // Modality keeps the keyboard off the menu while a box is open, but an accessibility
+        // action still reaches it; quitting then would cut the running turn short.
+        QObject::connect(action, &QAction::triggered, action, [] {
+            if (!IsMessageBoxOpen()) {
+                RequestQuit(0);
+            }
+        });
         return action;
     }
     const EditCommand command = editCommandNamed(item.name());
@@ -202,8 +209,11 @@ QAction* MenuView::addAction(QMenu& menu, const MenuItem& item) {
         if (item.autoEnable()) {
             m_editActions.emplace_back(action, command);
         }
-        QObject::connect(action, &QAction::triggered, action,
-                         [command] { InvokeHandler([command] { actOnFocus(command); }); });
+        QObject::connect(action, &QAction::triggered, action, [command] {
+            if (!IsMessageBoxOpen()) {
+                InvokeHandler([command] { actOnFocus(command); });
+            }
+        });
     }
     return action;
 }

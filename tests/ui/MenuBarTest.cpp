@@ -8,8 +8,10 @@
 #include <map>
 
 #include "platform/Fields.h"
+#include "platform/Messages.h"
 #include "platform/RunTime.h"
 #include "support/MainWindowFixture.h"
+#include "support/ModalDriver.h"
 #include "ui/MenuBar1.h"
 
 namespace {
@@ -114,6 +116,21 @@ TEST_F(MenuBarOnWindow, ctrlQRequestsQuitWithoutAnyGameHandler) {
     window->TextField1().setFocus();
     const int before = platform::QuitRequestCount();
     QTest::keyClick(window->TextField1().window(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(platform::QuitRequestCount(), before + 1);
+}
+
+TEST_F(MenuBarOnWindow, quitIsIgnoredWhileABoxIsOpen) {
+    QAction* quit = window->menuBar()->findChild<QAction*>(QStringLiteral("FileQuit"));
+    ASSERT_NE(quit, nullptr);
+    const int before = platform::QuitRequestCount();
+    testing_support::ModalDriver driver;
+    // As an accessibility action would: modality does not hold it back.
+    driver.whileOpen = [quit](QMessageBox&) { quit->trigger(); };
+    platform::ShowMessage("説得");
+    ASSERT_EQ(driver.boxes.size(), 1u);
+    EXPECT_EQ(platform::QuitRequestCount(), before);
+
+    quit->trigger();
     EXPECT_EQ(platform::QuitRequestCount(), before + 1);
 }
 
