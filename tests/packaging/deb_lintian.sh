@@ -32,4 +32,4 @@ if [[ -s $work/tags ]] || ((status != 0)); then
     cat "$work/lintian" >&2
     fail "lintian reported the tags above (exit status $status)"
 fi
-echo "PASS: lintian --pedantic --display-info --display-experimental reports nothing"
+echo "PASS: lintian --pedantic --display-info --display-experimental: nothing but explained overrides"
