@@ -1,12 +1,15 @@
 #include "app/Startup.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/Velmoran.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Exceptions.h"
 #include "platform/Identity.h"
 #include "platform/RunTime.h"
+#include "platform/Translation.h"
 #include "platform/Window.h"
 #include "ui/MenuBar1.h"
 #include "ui/mein.h"
@@ -25,21 +28,29 @@ int RunGame(int& argc, char** argv) {
 }
 
 void SetUpToolkit() {
-    platform::SetApplicationIdentity(
-        {"velmoran", "勇者救出大作戦", "io.github.velmoran.Velmoran", ":/velmoran/icon.png"});
+    platform::SetApplicationIdentity({"velmoran", std::string(kApplicationName),
+                                      "io.github.velmoran.Velmoran", ":/velmoran/icon.png"});
     // The game speaks Japanese, so the toolkit's own menus and buttons should too; without
     // the catalogue they stay in English and the game plays the same.
     platform::LoadToolkitTranslation("ja");
 }
 
+namespace {
+
+// The construction hooks, then the handler of every control that has one.
+std::vector<std::string> meinMethods() {
+    std::vector<std::string> methods = {"Layout", "CreateControls"};
+    for (std::string& handler : ui::HandlerNames()) {
+        methods.push_back(std::move(handler));
+    }
+    return methods;
+}
+
+}  // namespace
+
 void RegisterClasses() {
     platform::RegisterClass({"Velmoran", "Application", {"Constructor"}});
-    platform::RegisterClass({std::string(ui::MeinWindow::kClassName),
-                             "Window",
-                             {"Layout", "CreateControls", "TextField1_KeyDown",
-                              "PushButton3_Action", "PushButton4_Action", "PushButton5_Action",
-                              "PushButton6_Action", "PushButton7_Action", "PushButton8_Action",
-                              "PushButton9_Action", "PushButton10_Action", "PushButton11_Action"}});
+    platform::RegisterClass({std::string(ui::MeinWindow::kClassName), "Window", meinMethods()});
     platform::RegisterClass(
         {"MenuBar1.MenuBar1", "MenuBar", {"Constructor", "Untitled0", "Untitled1"}});
 }

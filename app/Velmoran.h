@@ -1,8 +1,13 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/Application.h"
 
 namespace app {
+
+// What task bars, message boxes and the desktop entry call the game.
+inline constexpr std::string_view kApplicationName = "勇者救出大作戦";
 
 // The application object. It handles no application events and installs no menu handler.
 class Velmoran : public platform::Application {

@@ -2,11 +2,13 @@
 
 #include <QCoreApplication>
 #include <string>
+#include <string_view>
 
 #include "app/Startup.h"
 #include "bench/FirstFrame.h"
-#include "platform/Pictures.h"
+#include "platform/FolderItem.h"
 #include "platform/RunTime.h"
+#include "ui/Layout.h"
 
 int main(int argc, char** argv) {
     const std::int64_t start = bench::ProcessStart();
@@ -18,7 +20,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     const double applicationMs = bench::MillisecondsSince(start);
-    bench::FirstFrameWatch watch(QString::fromUtf8("メインページ"), start);
+    const std::string_view title = layout::kWindowTitle;
+    bench::FirstFrameWatch watch(
+        QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())), start);
     QCoreApplication::instance()->installEventFilter(&watch);
     const int status = app::RunGame(argc, argv);
     const std::string reads = "picture-reads=" + std::to_string(platform::PictureFileReads());

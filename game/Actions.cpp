@@ -4,6 +4,8 @@
 
 #include "game/Cast.h"
 #include "game/FieldNumbers.h"
+#include "game/Sentences.h"
+#include "platform/Exceptions.h"
 #include "platform/Fields.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
@@ -32,7 +34,8 @@ void endGame(const std::string& message) {
 }  // namespace
 
 void PersuadeTurn(platform::Window& window, const Minion& minion) {
-    platform::ShowMessage(textOf(window, minion.nameField) + std::string(minion.shout));
+    platform::ShowMessage(Say(
+        kShoutSentence, {{"minion", textOf(window, minion.nameField)}, {"shout", minion.shout}}));
 
     const std::int32_t anger = numberOf(window, kAngerLevel);
     const std::int32_t persuasion = numberOf(window, kPersuasionLevel);
@@ -44,33 +47,45 @@ void PersuadeTurn(platform::Window& window, const Minion& minion) {
     const std::int32_t angerAfter = numberOf(window, kAngerLevel);
     const std::int32_t persuasionAfter = numberOf(window, kPersuasionLevel);
     if (angerAfter >= kEndingLevel) {
-        const std::string king = textOf(window, kDemonKingName);
-        endGame(king + "「やってられるかー！」" + king + "は切れて世界をぶち壊した！");
+        endGame(Say(kDemonKingSnaps, {{"king", textOf(window, kDemonKingName)}}));
         return;
     }
     if (persuasionAfter >= kEndingLevel) {
-        endGame(textOf(window, minion.nameField) +
-                "は説得に成功し、トリオは別世界に行く条件で勇者を解放した！");
+        endGame(Say(kPersuasionSucceeds, {{"minion", textOf(window, minion.nameField)}}));
         return;
     }
     const std::string king = textOf(window, kDemonKingName);
-    platform::ShowMessage(king + "「" + textOf(window, minion.nameField) + "の説得失敗か！」");
+    platform::ShowMessage(
+        Say(kPersuasionFails, {{"king", king}, {"minion", textOf(window, minion.nameField)}}));
 }
 
 void CandyAction(platform::Window& window, const Minion& minion) {
-    std::string message = textOf(window, minion.nameField) + "は飴を使った！";
-    message += textOf(window, kThirdCaptorName) + "が寝返って勇者を解放してしまった！";
-    endGame(message);
+    const std::string name = textOf(window, minion.nameField);
+    endGame(Say(kCandyWorks, {{"minion", name}, {"third", textOf(window, kThirdCaptorName)}}));
 }
 
 void DespairBreak(platform::Window& window, const Minion& minion) {
-    std::string message = textOf(window, minion.nameField) + "の『絶望破』！";
-    message += textOf(window, kCaptorsName) + "と";
-    message += textOf(window, kThirdCaptorName) + "が絶望に打ち拉がれている最中に勇者を解放した！";
-    platform::ShowMessage(message);
-    endGame(
-        "ついでに言うならそのチートさに感動した勇者に口説かれたが一発喰らわせてどこぞに放置したの"
-        "だった！");
+    const std::string name = textOf(window, minion.nameField);
+    const std::string captors = textOf(window, kCaptorsName);
+    platform::ShowMessage(
+        Say(kDespairBreaks,
+            {{"minion", name}, {"captors", captors}, {"third", textOf(window, kThirdCaptorName)}}));
+    endGame(std::string(kDespairAfterword));
+}
+
+void PressButton(platform::Window& window, std::string_view button) {
+    for (const Minion& minion : kMinions) {
+        if (minion.candyButton == button) {
+            return CandyAction(window, minion);
+        }
+        if (minion.persuadeButton == button) {
+            return PersuadeTurn(window, minion);
+        }
+        if (minion.despairButton == button) {
+            return DespairBreak(window, minion);
+        }
+    }
+    throw platform::NilObjectException(std::string(button));
 }
 
 }  // namespace game

@@ -8,7 +8,7 @@ namespace platform {
 struct ClassInfo {
     std::string name;
     std::string base;
-    std::vector<std::string> methods;
+    std::vector<std::string> methods;  // kept because the design lists them; nothing calls by name
 };
 
 // Records a class; it creates no instance. Registering a name again replaces its record.

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Pictures.h"
+#include "platform/FolderItem.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/Pictures.h"
+#include "platform/FolderItem.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -13,10 +13,8 @@ struct ApplicationIdentity {
 
 // Gives the application its names and icon. The display name titles message boxes; the
 // task bar finds it in the desktop entry. It is not made Qt's application display name,
-// which Qt would append to every window title. Also speaks the toolkit's own texts (context
-// menus, standard buttons) in the given language when its catalogue is installed.
+// which Qt would append to every window title.
 void SetApplicationIdentity(const ApplicationIdentity& identity);
-bool LoadToolkitTranslation(const std::string& language);
 
 const std::string& ApplicationDisplayName();
 

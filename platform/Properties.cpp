@@ -1,5 +1,7 @@
-// What each design-time property means for a control; every property is also kept on the
-// control under its own name.
+// What each design-time property means for a window and for a control; every property is
+// also kept on its object under its own name.
+
+#include "platform/Properties.h"
 
 #include <QVariant>
 #include <limits>
@@ -14,7 +16,19 @@ namespace platform {
 
 namespace {
 
-using Apply = void (*)(QWidget&, const PropertyValue&);
+template <class Target>
+using Meanings = std::map<std::string_view, void (*)(Target&, const PropertyValue&)>;
+
+template <class Target>
+void applyAll(Target& target, const PropertySet& properties, const Meanings<Target>& meanings) {
+    for (const Property& property : properties) {
+        target.setProperty(property.name.c_str(), toVariant(property.value));
+        const auto meaning = meanings.find(property.name);
+        if (meaning != meanings.end()) {
+            meaning->second(target, property.value);
+        }
+    }
+}
 
 int asInt(const PropertyValue& v) {
     return std::get<std::int32_t>(v);
@@ -227,8 +241,54 @@ void setInitialParent(QWidget& control, const PropertyValue& v) {
                                                      &control);
 }
 
-const std::map<std::string_view, Apply>& meanings() {
-    static const std::map<std::string_view, Apply> table = {
+int intProperty(const QObject& object, const char* name) {
+    return object.property(name).toInt();
+}
+
+void limitMinimum(Window& window, const PropertyValue&) {
+    window.content().setMinimumSize(intProperty(window, "MinWidth"),
+                                    intProperty(window, "MinHeight"));
+}
+
+void limitMaximum(Window& window, const PropertyValue&) {
+    window.content().setMaximumSize(intProperty(window, "MaxWidth"),
+                                    intProperty(window, "MaxHeight"));
+}
+
+void fillBackground(Window& window, const PropertyValue&) {
+    const QVariant filled = window.property("HasBackColor");
+    QPalette palette = window.content().palette();
+    palette.setColor(QPalette::Window, window.property("BackColor").value<QColor>());
+    window.content().setPalette(palette);
+    window.content().setAutoFillBackground(filled.isValid() && filled.toBool());
+}
+
+void setTitle(Window& window, const PropertyValue& v) {
+    window.setWindowTitle(asText(v));
+}
+
+void setTitleBarButtons(Window& window, const PropertyValue&) {
+    window.updateTitleBarButtons();
+}
+
+const Meanings<Window>& windowMeanings() {
+    static const Meanings<Window> table = {
+        {"MinWidth", limitMinimum},
+        {"MinHeight", limitMinimum},
+        {"MaxWidth", limitMaximum},
+        {"MaxHeight", limitMaximum},
+        {"HasBackColor", fillBackground},
+        {"BackColor", fillBackground},
+        {"Title", setTitle},
+        {"CloseButton", setTitleBarButtons},
+        {"MinimizeButton", setTitleBarButtons},
+        {"MaximizeButton", setTitleBarButtons},
+    };
+    return table;
+}
+
+const Meanings<QWidget>& controlMeanings() {
+    static const Meanings<QWidget> table = {
         {"Left", placeByProperties},
         {"Top", placeByProperties},
         {"Width", placeByProperties},
@@ -265,14 +325,12 @@ const std::map<std::string_view, Apply>& meanings() {
 
 }  // namespace
 
+void ApplyPropertySet(Window& window, const PropertySet& properties) {
+    applyAll(window, properties, windowMeanings());
+}
+
 void ApplyPropertySet(QWidget& control, const PropertySet& properties) {
-    for (const Property& property : properties) {
-        control.setProperty(property.name.c_str(), toVariant(property.value));
-        const auto meaning = meanings().find(property.name);
-        if (meaning != meanings().end()) {
-            meaning->second(control, property.value);
-        }
-    }
+    applyAll(control, properties, controlMeanings());
 }
 
 }  // namespace platform

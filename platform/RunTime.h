@@ -13,6 +13,7 @@ bool StartRunTime(int& argc, char** argv);
 // a failure status when an exception stopped the program outside the event loop.
 int StopRunTime();
 
+// Kept because the design names this step; it only calls the start-up.
 void InitialiseFramework(void (*startup)());
 
 // Runs until a quit request or until the last window closes; returns the quit code.

@@ -12,7 +12,6 @@
 #include "platform/MenuView.h"
 #include "platform/Messages.h"
 #include "platform/QtText.h"
-#include "platform/Variant.h"
 
 namespace platform {
 
@@ -90,25 +89,6 @@ void Window::AttachMenuBar(std::shared_ptr<MenuBar> menuBar) {
     m_menuView = m_menuBar ? std::make_unique<MenuView>(*this->menuBar(), *m_menuBar) : nullptr;
 }
 
-void Window::applyProperty(const std::string& name, const PropertyValue& value) {
-    setProperty(name.c_str(), toVariant(value));
-    if (name == "MinWidth" || name == "MinHeight") {
-        m_content->setMinimumSize(intProperty(*this, "MinWidth"), intProperty(*this, "MinHeight"));
-    } else if (name == "MaxWidth" || name == "MaxHeight") {
-        m_content->setMaximumSize(intProperty(*this, "MaxWidth"), intProperty(*this, "MaxHeight"));
-    } else if (name == "HasBackColor" || name == "BackColor") {
-        const bool filled = boolProperty(*this, "HasBackColor", false);
-        QPalette palette = m_content->palette();
-        palette.setColor(QPalette::Window, property("BackColor").value<QColor>());
-        m_content->setPalette(palette);
-        m_content->setAutoFillBackground(filled);
-    } else if (name == "Title") {
-        setWindowTitle(toQString(std::get<std::string>(value)));
-    } else if (name == "CloseButton" || name == "MinimizeButton" || name == "MaximizeButton") {
-        updateWindowFlags();
-    }
-}
-
 void Window::closeEvent(QCloseEvent* event) {
     // The window system already holds a close back while a box is open, but a close asked
     // for in code or through the accessibility bus is not: the box's turn must finish first.
@@ -119,7 +99,7 @@ void Window::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
-void Window::updateWindowFlags() {
+void Window::updateTitleBarButtons() {
     Qt::WindowFlags flags =
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
     flags.setFlag(Qt::WindowCloseButtonHint, boolProperty(*this, "CloseButton", true));
@@ -191,12 +171,6 @@ void Window::finishConstruction() {
         } else {
             show();
         }
-    }
-}
-
-void ApplyPropertySet(Window& window, const PropertySet& properties) {
-    for (const Property& property : properties) {
-        window.applyProperty(property.name, property.value);
     }
 }
 

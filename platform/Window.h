@@ -49,8 +49,8 @@ public:
 
     QWidget& content() const { return *m_content; }
 
-    // Applies the window's own properties (size, limits, colour, title, title-bar buttons).
-    void applyProperty(const std::string& name, const PropertyValue& value);
+    // Shows the title-bar buttons that the window's properties ask for.
+    void updateTitleBarButtons();
 
     // Sets the focus order of every container by TabIndex and shows the window if its
     // Visible property says so.
@@ -61,7 +61,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void updateWindowFlags();
     void orderFocus();
 
     std::string m_className;
@@ -71,9 +70,6 @@ private:
     std::shared_ptr<MenuBar> m_menuBar;
     std::unique_ptr<MenuView> m_menuView;
 };
-
-void ApplyPropertySet(Window& window, const PropertySet& properties);
-void ApplyPropertySet(QWidget& control, const PropertySet& properties);
 
 // The live window registered under a class name, or null.
 Window* FindLiveWindow(std::string_view className);
@@ -86,6 +82,8 @@ Window& ConstructWindow(std::unique_ptr<Window> window);
 // Closes and destroys every live window.
 void ReleaseWindowLists();
 
+// Kept because the design names them: ShowPicture sets the well's picture, SetTextUnit
+// only records the unit, which the toolkit has no use for.
 void ShowPicture(ImageWell& well, PictureRef picture);
 void SetTextSize(TextArea& area, float size);
 void SetTextUnit(QWidget& control, int unit);

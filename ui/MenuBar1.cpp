@@ -1,6 +1,8 @@
 #include "ui/MenuBar1.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/Exceptions.h"
 
@@ -14,48 +16,50 @@ std::shared_ptr<MenuBar1Type>& instance() {
 }
 
 struct ItemRow {
-    const char* name;
-    platform::MenuItemKind kind;
-    const char* parent;  // null: the bar itself
-    const char* caption;
-    const char* shortcut;  // null: not set
+    std::string_view name;
+    platform::MenuItemKind kind = platform::MenuItemKind::Plain;
+    std::optional<std::string_view> parent = {};  // none: the bar itself
+    std::string_view caption;
+    std::optional<std::string_view> shortcut = {};  // none: not set, which differs from empty
 };
 
 void build(platform::MenuBar& bar, const ItemRow& row) {
     std::shared_ptr<platform::MenuItem> item = row.kind == platform::MenuItemKind::Quit
                                                    ? std::make_shared<platform::QuitMenuItem>()
                                                    : std::make_shared<platform::MenuItem>();
-    item->setName(row.name);
+    item->setName(std::string(row.name));
     item->setAutoEnable(true);
-    item->setCaption(row.caption);
-    if (row.shortcut != nullptr) {
-        item->setShortcut(row.shortcut);
+    item->setCaption(std::string(row.caption));
+    if (row.shortcut) {
+        item->setShortcut(std::string(*row.shortcut));
     }
-    platform::MenuItem* parent = row.parent ? bar.child(row.parent) : &bar;
+    platform::MenuItem* parent = row.parent ? bar.child(*row.parent) : &bar;
     if (parent == nullptr) {
-        throw platform::NilObjectException(row.parent);
+        throw platform::NilObjectException(std::string(*row.parent));
     }
     parent->append(std::move(item));
 }
 
 using enum platform::MenuItemKind;
 
+// clang-format off
 constexpr ItemRow kFileRows[] = {
-    {"FileMenu", Plain, nullptr, "ファイル", ""},
-    {"FileQuit", Quit, "FileMenu", "終了", "Cmd+Q"},
+    {.name = "FileMenu", .caption = "ファイル", .shortcut = ""},
+    {.name = "FileQuit", .kind = Quit, .parent = "FileMenu", .caption = "終了", .shortcut = "Cmd+Q"},
 };
 
 constexpr ItemRow kEditRows[] = {
-    {"EditMenu", Plain, nullptr, "編集", ""},
-    {"EditUndo", Plain, "EditMenu", "元に戻す", "Cmd+Z"},
-    {"UntitledMenu1", Plain, "EditMenu", "-", nullptr},
-    {"EditCut", Plain, "EditMenu", "カット", "Cmd+X"},
-    {"EditCopy", Plain, "EditMenu", "コピー", "Cmd+C"},
-    {"EditPaste", Plain, "EditMenu", "貼り付け", "Cmd+V"},
-    {"EditClear", Plain, "EditMenu", "削除", ""},
-    {"UntitledMenu0", Plain, "EditMenu", "-", nullptr},
-    {"EditSelectAll", Plain, "EditMenu", "すべてを選択", "Cmd+A"},
+    {.name = "EditMenu", .caption = "編集", .shortcut = ""},
+    {.name = "EditUndo", .parent = "EditMenu", .caption = "元に戻す", .shortcut = "Cmd+Z"},
+    {.name = "UntitledMenu1", .parent = "EditMenu", .caption = "-"},
+    {.name = "EditCut", .parent = "EditMenu", .caption = "カット", .shortcut = "Cmd+X"},
+    {.name = "EditCopy", .parent = "EditMenu", .caption = "コピー", .shortcut = "Cmd+C"},
+    {.name = "EditPaste", .parent = "EditMenu", .caption = "貼り付け", .shortcut = "Cmd+V"},
+    {.name = "EditClear", .parent = "EditMenu", .caption = "削除", .shortcut = ""},
+    {.name = "UntitledMenu0", .parent = "EditMenu", .caption = "-"},
+    {.name = "EditSelectAll", .parent = "EditMenu", .caption = "すべてを選択", .shortcut = "Cmd+A"},
 };
+// clang-format on
 
 }  // namespace
 

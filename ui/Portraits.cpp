@@ -1,6 +1,7 @@
 #include "ui/Portraits.h"
 
 #include <array>
+#include <string>
 
 #include "platform/Exceptions.h"
 
@@ -10,7 +11,9 @@ namespace {
 
 class PortraitGetter {
 public:
-    explicit constexpr PortraitGetter(const char* fileName) : m_fileName(fileName) {}
+    explicit constexpr PortraitGetter(std::string_view name) : m_name(name) {}
+
+    std::string_view name() const { return m_name; }
 
     platform::PictureRef operator()() {
         if (!m_called) {
@@ -19,9 +22,10 @@ public:
         }
         if (!m_cache) {
             if (const auto folder = platform::ResourcesFolder()) {
-                const auto item = folder->child(m_fileName);
+                const std::string file = std::string(m_name) + ".jpg";
+                const auto item = folder->child(file);
                 if (!item) {
-                    throw platform::NilObjectException(m_fileName);
+                    throw platform::NilObjectException(file);
                 }
                 m_cache = item->openAsPicture();
             }
@@ -32,43 +36,50 @@ public:
     void forget() { m_called = false; }
 
 private:
-    const char* m_fileName;
+    std::string_view m_name;
     bool m_called = false;
     platform::PictureRef m_cache;
 };
 
-enum Portrait { Mao, Kamomiru, Sikaku, Nikkusu, Maru, Nasyu, Torio, PortraitCount };
-
-std::array<PortraitGetter, PortraitCount>& getters() {
-    static std::array<PortraitGetter, PortraitCount> all = {
-        PortraitGetter("mao.jpg"),     PortraitGetter("kamomiru.jpg"), PortraitGetter("sikaku.jpg"),
-        PortraitGetter("nikkusu.jpg"), PortraitGetter("maru.jpg"),     PortraitGetter("nasyu.jpg"),
-        PortraitGetter("torio.jpg")};
+std::array<PortraitGetter, 7>& getters() {
+    static std::array<PortraitGetter, 7> all = {
+        PortraitGetter("mao"),     PortraitGetter("kamomiru"), PortraitGetter("sikaku"),
+        PortraitGetter("nikkusu"), PortraitGetter("maru"),     PortraitGetter("nasyu"),
+        PortraitGetter("torio")};
     return all;
 }
 
 }  // namespace
 
+platform::PictureRef Portrait(std::string_view getter) {
+    for (PortraitGetter& candidate : getters()) {
+        if (candidate.name() == getter) {
+            return candidate();
+        }
+    }
+    throw platform::NilObjectException(std::string(getter));
+}
+
 platform::PictureRef mao() {
-    return getters()[Mao]();
+    return Portrait("mao");
 }
 platform::PictureRef kamomiru() {
-    return getters()[Kamomiru]();
+    return Portrait("kamomiru");
 }
 platform::PictureRef sikaku() {
-    return getters()[Sikaku]();
+    return Portrait("sikaku");
 }
 platform::PictureRef nikkusu() {
-    return getters()[Nikkusu]();
+    return Portrait("nikkusu");
 }
 platform::PictureRef maru() {
-    return getters()[Maru]();
+    return Portrait("maru");
 }
 platform::PictureRef nasyu() {
-    return getters()[Nasyu]();
+    return Portrait("nasyu");
 }
 platform::PictureRef torio() {
-    return getters()[Torio]();
+    return Portrait("torio");
 }
 
 void ForgetPortraits() {

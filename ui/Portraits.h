@@ -1,11 +1,17 @@
 #pragma once
 
-#include "platform/Pictures.h"
+#include <string_view>
+
+#include "platform/FolderItem.h"
 
 namespace ui {
 
-// Each loads its portrait from the resources folder on first need and hands out the same
-// picture from then on; none when the folder or a readable picture is missing.
+// The portrait of the getter of that name (its file is the name with ".jpg"), loaded from
+// the resources folder on first need and the same picture from then on; none when the folder
+// or a readable picture is missing. An unknown name raises the nil-object exception.
+platform::PictureRef Portrait(std::string_view getter);
+
+// Kept because the design names each getter; each is Portrait of its own name.
 platform::PictureRef mao();
 platform::PictureRef kamomiru();
 platform::PictureRef sikaku();

@@ -7,8 +7,8 @@ namespace ui {
 
 namespace {
 
+using layout::Kind;
 using platform::Color;
-using platform::ControlKind;
 using platform::PropertySet;
 
 constexpr Color kBlack{0x00, 0x00, 0x00};
@@ -124,7 +124,7 @@ void addTextArea(SetBuilder& set, const ControlRow& row) {
 
 void addLabel(SetBuilder& set, const ControlRow& row) {
     set.text("Text", row.text)
-        .integer("TextAlign", row.textAlign)
+        .integer("TextAlign", static_cast<std::int32_t>(row.textAlign))
         .color("TextColor", kBlack)
         .boolean("Multiline", false)
         .boolean("Enabled", true)
@@ -169,8 +169,8 @@ void addTabPanel(SetBuilder& set, const ControlRow& row) {
 const PropertySet& WindowPropertySet() {
     static const PropertySet set = SetBuilder()
                                        .integer("Placement", 2)
-                                       .integer("Width", 777)
-                                       .integer("Height", 517)
+                                       .integer("Width", layout::kWindowWidth)
+                                       .integer("Height", layout::kWindowHeight)
                                        .integer("MinWidth", 64)
                                        .integer("MinHeight", 64)
                                        .integer("MaxWidth", 32000)
@@ -179,7 +179,7 @@ const PropertySet& WindowPropertySet() {
                                        .boolean("Composite", false)
                                        .boolean("HasBackColor", true)
                                        .color("BackColor", kWhite)
-                                       .text("Title", "メインページ")
+                                       .text("Title", layout::kWindowTitle)
                                        .boolean("Visible", true)
                                        .boolean("FullScreen", false)
                                        .boolean("MenuBarVisible", true)
@@ -197,23 +197,23 @@ PropertySet ControlPropertySet(const ControlRow& row) {
     SetBuilder set;
     addCommon(set, row);
     switch (row.kind) {
-        case ControlKind::ImageWell:
-        case ControlKind::Separator:
+        case Kind::ImageWell:
+        case Kind::Separator:
             addWellOrSeparator(set, row);
             break;
-        case ControlKind::TextField:
+        case Kind::TextField:
             addTextField(set, row);
             break;
-        case ControlKind::TextArea:
+        case Kind::TextArea:
             addTextArea(set, row);
             break;
-        case ControlKind::Label:
+        case Kind::Label:
             addLabel(set, row);
             break;
-        case ControlKind::PushButton:
+        case Kind::PushButton:
             addPushButton(set, row);
             break;
-        case ControlKind::TabPanel:
+        case Kind::TabPanel:
             addTabPanel(set, row);
             break;
     }

@@ -1,10 +1,11 @@
 #include "ui/mein.h"
 
 #include "game/Actions.h"
-#include "game/Cast.h"
 #include "platform/Events.h"
 #include "platform/Fields.h"
+#include "platform/Properties.h"
 #include "ui/MenuBar1.h"
+#include "ui/Portraits.h"
 #include "ui/PropertySets.h"
 
 namespace ui {
@@ -20,8 +21,8 @@ void mein::CreateControls() {
     _CreateControls0();
     _CreateControls1();
     for (const ControlRow& row : ControlTable()) {
-        if (!row.describes.empty()) {
-            platform::SetBuddy(control<platform::Label>(row.name), *FindControl(row.describes));
+        if (row.describes) {
+            platform::SetBuddy(control<platform::Label>(row.name), *FindControl(*row.describes));
         }
     }
 }
@@ -39,18 +40,18 @@ void mein::_CreateControls1() {
 }
 
 void mein::createControl(const ControlRow& row) {
-    using platform::ControlKind;
-    NewControl(row.kind, std::string(row.name));
+    using layout::Kind;
+    NewControl(KindOf(row), std::string(row.name));
     QWidget* control = FindControl(row.name);
     if (control == nullptr) {
         throw platform::NilObjectException(std::string(row.name));
     }
-    if (row.kind == ControlKind::ImageWell) {
+    if (row.kind == Kind::ImageWell) {
         platform::ShowPicture(this->control<platform::ImageWell>(row.name),
-                              row.picture ? row.picture() : nullptr);
-    } else if (row.kind != ControlKind::Separator) {
-        if (row.textSize > 0) {
-            platform::SetTextSize(this->control<platform::TextArea>(row.name), row.textSize);
+                              row.portrait ? Portrait(*row.portrait) : nullptr);
+    } else if (row.kind != Kind::Separator) {
+        if (row.textSize) {
+            platform::SetTextSize(this->control<platform::TextArea>(row.name), *row.textSize);
         }
         platform::SetTextUnit(*control, 0);
     }
@@ -73,45 +74,25 @@ void mein::connectEvents(QWidget& control, const ControlRow& row) {
     }
 }
 
-#define MEIN_DEFINE_ACCESSOR(Kind, Name)       \
-    platform::Kind& mein::Name() {             \
-        return control<platform::Kind>(#Name); \
+// Every button hands its press to the minion the cast gives it.
+#define MEIN_DEFINE_None(name)
+#define MEIN_DEFINE_KeyDown(name)
+#define MEIN_DEFINE_Action(name)                      \
+    void mein::name##_Action(platform::PushButton&) { \
+        game::PressButton(*this, #name);              \
     }
-MEIN_CONTROLS(MEIN_DEFINE_ACCESSOR)
-#undef MEIN_DEFINE_ACCESSOR
+#define MEIN_DEFINE(kind, name, event, ...)    \
+    platform::kind& mein::name() {             \
+        return control<platform::kind>(#name); \
+    }                                          \
+    MEIN_DEFINE_##event(name)
+VELMORAN_MAIN_WINDOW(MEIN_DEFINE)
+#undef MEIN_DEFINE
 
 // Writing the field's own text back changes nothing, so typing goes on undisturbed.
 bool mein::TextField1_KeyDown(platform::TextField& field, const std::string& /*key*/) {
     platform::SetFieldText(ui::mein().TextField1(), platform::GetFieldText(field));
     return false;
-}
-
-void mein::PushButton3_Action(platform::PushButton&) {
-    game::CandyAction(*this, game::MinionOnPage(1));
-}
-void mein::PushButton4_Action(platform::PushButton&) {
-    game::PersuadeTurn(*this, game::MinionOnPage(1));
-}
-void mein::PushButton5_Action(platform::PushButton&) {
-    game::CandyAction(*this, game::MinionOnPage(2));
-}
-void mein::PushButton6_Action(platform::PushButton&) {
-    game::CandyAction(*this, game::MinionOnPage(3));
-}
-void mein::PushButton7_Action(platform::PushButton&) {
-    game::CandyAction(*this, game::MinionOnPage(4));
-}
-void mein::PushButton8_Action(platform::PushButton&) {
-    game::PersuadeTurn(*this, game::MinionOnPage(2));
-}
-void mein::PushButton9_Action(platform::PushButton&) {
-    game::PersuadeTurn(*this, game::MinionOnPage(3));
-}
-void mein::PushButton10_Action(platform::PushButton&) {
-    game::PersuadeTurn(*this, game::MinionOnPage(4));
-}
-void mein::PushButton11_Action(platform::PushButton&) {
-    game::DespairBreak(*this, game::MinionOnPage(5));
 }
 
 platform::MenuItem& mein::menuItem(std::string_view name) {

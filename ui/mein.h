@@ -6,7 +6,6 @@
 #include "platform/Menu.h"
 #include "platform/Window.h"
 #include "ui/ControlTable.h"
-#include "ui/meinControls.h"
 
 namespace ui {
 
@@ -23,20 +22,16 @@ public:
     void _CreateControls0();
     void _CreateControls1();
 
-#define MEIN_DECLARE_ACCESSOR(Kind, Name) platform::Kind& Name();
-    MEIN_CONTROLS(MEIN_DECLARE_ACCESSOR)
-#undef MEIN_DECLARE_ACCESSOR
-
-    bool TextField1_KeyDown(platform::TextField& field, const std::string& key);
-    void PushButton3_Action(platform::PushButton& button);
-    void PushButton4_Action(platform::PushButton& button);
-    void PushButton5_Action(platform::PushButton& button);
-    void PushButton6_Action(platform::PushButton& button);
-    void PushButton7_Action(platform::PushButton& button);
-    void PushButton8_Action(platform::PushButton& button);
-    void PushButton9_Action(platform::PushButton& button);
-    void PushButton10_Action(platform::PushButton& button);
-    void PushButton11_Action(platform::PushButton& button);
+    // One accessor per control of the layout, and the handler its event names.
+#define MEIN_HANDLER_None(name)
+#define MEIN_HANDLER_Action(name) void name##_Action(platform::PushButton& button);
+#define MEIN_HANDLER_KeyDown(name) \
+    bool name##_KeyDown(platform::TextField& field, const std::string& key);
+#define MEIN_DECLARE(kind, name, event, ...) \
+    platform::kind& name();                  \
+    MEIN_HANDLER_##event(name)
+    VELMORAN_MAIN_WINDOW(MEIN_DECLARE)
+#undef MEIN_DECLARE
 
     platform::MenuItem& EditMenu();
     platform::MenuItem& EditSelectAll();

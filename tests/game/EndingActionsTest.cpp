@@ -25,8 +25,10 @@ TEST(CandyAction, namesThePagesOwnMinionAndTheThirdCaptorExactly) {
         {" 改名\r", "<i>ソニ</i>",
          " 改名\rは飴を使った！<i>ソニ</i>が寝返って勇者を解放してしまった！"},
     };
-    for (int page = 1; page <= 4; ++page) {
-        const game::Minion& minion = game::MinionOnPage(page);
+    for (const game::Minion& minion : game::kMinions) {
+        if (!minion.candyButton) {
+            continue;
+        }
         for (const NamesCase& c : cases) {
             // Levels and powers are not there at all: the action must not need them.
             FieldWindow window{{std::string(minion.nameField), c.minion}, {"TextField8", c.third}};
@@ -36,7 +38,7 @@ TEST(CandyAction, namesThePagesOwnMinionAndTheThirdCaptorExactly) {
             game::CandyAction(window, minion);
 
             ASSERT_EQ(recorder.messages.size(), 1u);
-            EXPECT_EQ(recorder.messages[0].text, c.message) << "page " << page;
+            EXPECT_EQ(recorder.messages[0].text, c.message) << minion.nameField;
             EXPECT_EQ(recorder.messages[0].quitRequestsBefore, quitsBefore);
             EXPECT_EQ(platform::QuitRequestCount(), quitsBefore + 1);
         }
@@ -44,7 +46,7 @@ TEST(CandyAction, namesThePagesOwnMinionAndTheThirdCaptorExactly) {
 }
 
 TEST(CandyAction, aMissingFieldShowsNothingAndRequestsNoQuit) {
-    const game::Minion& minion = game::MinionOnPage(2);
+    const game::Minion& minion = game::kMinions[1];
     for (const char* present : {"TextField5", "TextField8"}) {
         FieldWindow window{{present, "x"}};
         MessageRecorder recorder;
@@ -58,6 +60,12 @@ TEST(CandyAction, aMissingFieldShowsNothingAndRequestsNoQuit) {
 const std::string kSecondMessage =
     "ついでに言うならそのチートさに感動した勇者に口説かれたが一発喰らわせてどこぞに放置したのだった"
     "！";
+
+const game::Minion& despairingMinion() {
+    const auto& cast = game::kMinions;
+    return *std::find_if(cast.begin(), cast.end(),
+                         [](const game::Minion& m) { return m.despairButton.has_value(); });
+}
 
 TEST(DespairBreak, showsTwoBoxesThenQuits) {
     struct Case {
@@ -77,7 +85,7 @@ TEST(DespairBreak, showsTwoBoxesThenQuits) {
         MessageRecorder recorder;
         const int quitsBefore = platform::QuitRequestCount();
 
-        game::DespairBreak(window, game::MinionOnPage(5));
+        game::DespairBreak(window, despairingMinion());
 
         EXPECT_EQ(recorder.texts(), (std::vector<std::string>{c.first, kSecondMessage}));
         EXPECT_EQ(recorder.messages[1].quitRequestsBefore, quitsBefore);
@@ -95,8 +103,7 @@ TEST(DespairBreak, aMissingFieldShowsNothingAndRequestsNoQuit) {
         }
         MessageRecorder recorder;
         const int quitsBefore = platform::QuitRequestCount();
-        EXPECT_THROW(game::DespairBreak(window, game::MinionOnPage(5)),
-                     platform::NilObjectException)
+        EXPECT_THROW(game::DespairBreak(window, despairingMinion()), platform::NilObjectException)
             << missing;
         EXPECT_TRUE(recorder.messages.empty());
         EXPECT_EQ(platform::QuitRequestCount(), quitsBefore);

@@ -67,7 +67,7 @@ class PersuadeTurn : public ::testing::TestWithParam<TurnCase> {};
 
 TEST_P(PersuadeTurn, endsOrGoesOnByTheLevelsItWrites) {
     const TurnCase& c = GetParam();
-    const game::Minion& minion = game::MinionOnPage(4);
+    const game::Minion& minion = game::kMinions[3];
     FieldWindow window = persuadeWindow(minion, c.anger, c.persuasion, c.power);
     MessageRecorder recorder;
     ScriptedRandom random({c.fraction});
@@ -96,7 +96,7 @@ TEST_P(PersuadeTurn, endsOrGoesOnByTheLevelsItWrites) {
 INSTANTIATE_TEST_SUITE_P(Cases, PersuadeTurn, ::testing::ValuesIn(kTurns));
 
 TEST(PersuadeTurnOrder, theShoutComesBeforeAnyLevelChanges) {
-    const game::Minion& minion = game::MinionOnPage(1);
+    const game::Minion& minion = game::kMinions[0];
     FieldWindow window = persuadeWindow(minion, "30", "0", "10");
     MessageRecorder recorder;
     ScriptedRandom random({0.5});
@@ -111,32 +111,40 @@ TEST(PersuadeTurnOrder, theShoutComesBeforeAnyLevelChanges) {
 }
 
 TEST(PersuadeTurnCast, eachPageUsesItsOwnMinionAndShoutOnly) {
-    const std::pair<int, std::string> shouts[] = {
-        {1, "「うにょーん？」"},
-        {2, "「無駄な抵抗は止めて勇者を解放しいや！」"},
-        {3, "「勇者を解放しろー！」"},
-        {4, "「別の世界でご活躍下さい<(_ _)>。」"},
+    // The shouts of the minions that persuade, page by page.
+    const std::string shouts[] = {
+        "「うにょーん？」",
+        "「無駄な抵抗は止めて勇者を解放しいや！」",
+        "「勇者を解放しろー！」",
+        "「別の世界でご活躍下さい<(_ _)>。」",
     };
-    for (const auto& [page, shout] : shouts) {
-        const game::Minion& minion = game::MinionOnPage(page);
+    std::size_t persuaders = 0;
+    for (const game::Minion& minion : game::kMinions) {
+        if (!minion.persuadeButton) {
+            continue;
+        }
+        ASSERT_LT(persuaders, std::size(shouts));
+        const std::string& shout = shouts[persuaders++];
+        const std::string number = std::to_string(persuaders);
         // Another page's fields are simply not there: reading one would throw.
         FieldWindow window{{"TextField1", "王"},
                            {"isyutohp", "0"},
                            {"bosshp", "0"},
-                           {std::string(minion.nameField), "手下" + std::to_string(page)},
-                           {std::string(minion.powerField), std::to_string(page)}};
+                           {std::string(minion.nameField), "手下" + number},
+                           {std::string(minion.powerField), number}};
         MessageRecorder recorder;
         ScriptedRandom random({0.0});
         game::PersuadeTurn(window, minion);
-        const std::string name = "手下" + std::to_string(page);
+        const std::string name = "手下" + number;
         EXPECT_EQ(recorder.texts(),
                   (std::vector<std::string>{name + shout, "王「" + name + "の説得失敗か！」"}));
-        EXPECT_EQ(window.text("bosshp"), std::to_string(page));
+        EXPECT_EQ(window.text("bosshp"), number);
     }
+    EXPECT_EQ(persuaders, std::size(shouts));
 }
 
 TEST(PersuadeTurnCast, emptyNamesLeaveTheLiteralsSideBySide) {
-    const game::Minion& minion = game::MinionOnPage(1);
+    const game::Minion& minion = game::kMinions[0];
     FieldWindow window{{"TextField1", ""},
                        {"isyutohp", "0"},
                        {"bosshp", "0"},
@@ -178,8 +186,7 @@ TEST(PersuadeTurnFaults, aMissingControlStopsTheTurnAtTheStepThatNeedsIt) {
         MessageRecorder recorder;
         ScriptedRandom random({0.0});
         const int quitsBefore = platform::QuitRequestCount();
-        EXPECT_THROW(game::PersuadeTurn(partial, game::MinionOnPage(1)),
-                     platform::NilObjectException)
+        EXPECT_THROW(game::PersuadeTurn(partial, game::kMinions[0]), platform::NilObjectException)
             << c.missing;
         EXPECT_EQ(recorder.messages.size(), c.messagesShown) << c.missing;
         if (c.persuasionAfter) {
@@ -193,7 +200,7 @@ TEST(PersuadeTurnFaults, aMissingControlStopsTheTurnAtTheStepThatNeedsIt) {
 }
 
 TEST(PersuadeTurnStory, twoPressesOnPage4FromTheStartWin) {
-    const game::Minion& minion = game::MinionOnPage(4);
+    const game::Minion& minion = game::kMinions[3];
     FieldWindow window = persuadeWindow(minion, "30", "0", "80");
     MessageRecorder recorder;
     ScriptedRandom random({0.2, 0.3});

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/Fields.h"
+#include "platform/Properties.h"
 #include "platform/Window.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/FolderItem.h"
 #include "platform/Picture.h"
-#include "platform/Pictures.h"
 #include "platform/QtText.h"
 
 namespace {

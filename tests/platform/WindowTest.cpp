@@ -4,6 +4,7 @@
 #include <QTabBar>
 #include <QTest>
 
+#include "platform/Properties.h"
 #include "platform/Window.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "game/Cast.h"
@@ -165,7 +166,7 @@ TEST_F(ControlTableTest, everyControlStandsWhereTheDesignPutsItWithItsTexts) {
 TEST_F(ControlTableTest, everyAccessorReturnsItsOwnControlOfItsKind) {
     std::set<std::string> names;
     std::size_t index = 0;
-#define CHECK_ACCESSOR(Kind, Name)                              \
+#define CHECK_ACCESSOR(Kind, Name, ...)                         \
     {                                                           \
         platform::Kind& control = window->Name();               \
         EXPECT_EQ(control.objectName(), QStringLiteral(#Name)); \
@@ -174,7 +175,7 @@ TEST_F(ControlTableTest, everyAccessorReturnsItsOwnControlOfItsKind) {
         names.insert(#Name);                                    \
         ++index;                                                \
     }
-    MEIN_CONTROLS(CHECK_ACCESSOR)
+    VELMORAN_MAIN_WINDOW(CHECK_ACCESSOR)
 #undef CHECK_ACCESSOR
     EXPECT_EQ(index, std::size(kExpected));
     EXPECT_EQ(names.size(), std::size(kExpected));
@@ -348,8 +349,8 @@ TEST(PropertySets, fieldsOnTheWindowHaveNoInitialParentAndOnPagesTheTabPanel) {
         const auto parent = std::find_if(set.begin(), set.end(), [](const platform::Property& p) {
             return p.name == "InitialParent";
         });
-        const bool editable = row.kind == platform::ControlKind::TextField ||
-                              row.kind == platform::ControlKind::TextArea;
+        const bool editable =
+            row.kind == layout::Kind::TextField || row.kind == layout::Kind::TextArea;
         if (editable && row.page == 0) {
             EXPECT_EQ(parent, set.end()) << row.name;
         } else {
@@ -371,32 +372,57 @@ const ui::ControlRow& rowNamed(std::string_view name) {
     return *row;
 }
 
+// Each minion's fields and buttons stand together on a page of its own, in the order of
+// the cast, and every button of the window belongs to exactly one minion.
 TEST(Cast, eachMinionsControlsStandOnItsOwnPage) {
-    const std::map<std::string_view, ui::PictureGetter> getters = {
-        {"kamomiru", ui::kamomiru}, {"sikaku", ui::sikaku}, {"nikkusu", ui::nikkusu},
-        {"maru", ui::maru},         {"nasyu", ui::nasyu},   {"mao", ui::mao},
-        {"torio", ui::torio},
-    };
+    std::set<std::string_view> castButtons;
+    int page = 0;
     for (const game::Minion& minion : game::kMinions) {
-        SCOPED_TRACE(minion.page);
-        for (const std::string_view name :
-             {minion.nameField, minion.powerField, minion.candyButton, minion.persuadeButton,
-              minion.despairButton, minion.portraitWell, minion.profileArea}) {
-            if (!name.empty()) {
-                EXPECT_EQ(rowNamed(name).page, minion.page) << name;
+        ++page;
+        SCOPED_TRACE(minion.nameField);
+        for (const auto& name : {std::optional(minion.nameField), std::optional(minion.powerField),
+                                 minion.candyButton, minion.persuadeButton, minion.despairButton}) {
+            if (name) {
+                EXPECT_EQ(rowNamed(*name).page, page) << *name;
             }
         }
-        EXPECT_EQ(rowNamed(minion.portraitWell).picture, getters.at(minion.pictureGetter));
-        EXPECT_EQ(minion.page == 5, minion.candyButton.empty());
-        EXPECT_EQ(minion.page == 5, minion.persuadeButton.empty());
-        EXPECT_EQ(minion.page == 5, !minion.despairButton.empty());
+        for (const auto& button :
+             {minion.candyButton, minion.persuadeButton, minion.despairButton}) {
+            if (button) {
+                EXPECT_EQ(rowNamed(*button).kind, layout::Kind::PushButton) << *button;
+                EXPECT_TRUE(castButtons.insert(*button).second) << *button;
+            }
+        }
+        EXPECT_EQ(page == 5, !minion.candyButton);
+        EXPECT_EQ(page == 5, !minion.persuadeButton);
+        EXPECT_EQ(page == 5, minion.despairButton.has_value());
     }
-    EXPECT_EQ(rowNamed(game::kDemonKingWell).picture, getters.at(game::kDemonKingGetter));
-    EXPECT_EQ(rowNamed(game::kTrioWell).picture, getters.at(game::kTrioGetter));
+    for (const ui::ControlRow& row : ui::ControlTable()) {
+        if (row.kind == layout::Kind::PushButton) {
+            EXPECT_EQ(castButtons.count(row.name), 1u) << row.name;
+        }
+    }
     for (const std::string_view field :
          {game::kDemonKingName, game::kAngerLevel, game::kCaptorsName, game::kThirdCaptorName,
           game::kPersuasionLevel}) {
         EXPECT_EQ(rowNamed(field).page, 0) << field;
+    }
+}
+
+// Every portrait well shows the portrait its getter loads; the rest show none.
+TEST(Cast, eachWellNamesTheGetterOfItsPortrait) {
+    const std::map<std::string_view, std::string_view> portraits = {
+        {"ImageWell1", "mao"},     {"ImageWell3", "kamomiru"}, {"ImageWell4", "sikaku"},
+        {"ImageWell2", "nikkusu"}, {"ImageWell5", "maru"},     {"ImageWell7", "nasyu"},
+        {"ImageWell6", "torio"},
+    };
+    for (const ui::ControlRow& row : ui::ControlTable()) {
+        if (row.kind == layout::Kind::ImageWell) {
+            ASSERT_TRUE(row.portrait.has_value()) << row.name;
+            EXPECT_EQ(*row.portrait, portraits.at(row.name));
+        } else {
+            EXPECT_FALSE(row.portrait.has_value()) << row.name;
+        }
     }
 }
 

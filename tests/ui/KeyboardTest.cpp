@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "platform/Fields.h"
-#include "platform/Identity.h"
+#include "platform/Translation.h"
 #include "support/Doubles.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalDriver.h"

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <cmath>
 
+#include "game/Cast.h"
 #include "platform/Fields.h"
 #include "support/Doubles.h"
 #include "support/MainWindowFixture.h"
@@ -106,7 +107,7 @@ TEST_F(MainWindowTest, resizingMovesAndStretchesNoControl) {
 TEST_F(MainWindowTest, choosingATabShowsExactlyThatPagesControls) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     EXPECT_EQ(window->TabPanel1().currentIndex(), 0);
-    for (int page = 1; page <= 5; ++page) {
+    for (int page = 1; page <= static_cast<int>(game::kMinions.size()); ++page) {
         showPage(page);
         for (const ui::ControlRow& row : ui::ControlTable()) {
             const bool shown = row.page == 0 || row.page == page;
@@ -232,16 +233,9 @@ TEST_F(MainWindowTest, theImplicitInstanceIsTheSameWindowWhileItIsOpen) {
     EXPECT_EQ(&ui::mein(), window);
 }
 
-TEST_F(MainWindowTest, initialTextsHoldTheStartingState) {
-    const std::pair<const char*, const char*> fields[] = {
-        {"isyutohp", "30"},     {"bosshp", "0"},
-        {"garahadhp", "10"},    {"garahadhp1", "50"},
-        {"garahadhp2", "60"},   {"garahadhp3", "80"},
-        {"garahadhp31", "100"}, {"TextField3", "メガネ君&ロールちゃん\r"},
-    };
-    for (const auto& [name, initial] : fields) {
-        EXPECT_EQ(text(name), initial) << name;
-    }
+// The starting values of the fields are checked with the whole table; a label also shows
+// its carriage return as a line break.
+TEST_F(MainWindowTest, theDemonKingsLineBreaksWhereItsTextHoldsACarriageReturn) {
     EXPECT_EQ(window->Label2().text(),
               QStringLiteral("「全く魔王軍が\n勇者を救出とかあり得ん！」"));
 }

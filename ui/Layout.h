@@ -1,0 +1,206 @@
+#pragma once
+
+// The main window as data: every control once, in creation order, with its place and its
+// texts. Both the game and the start-up benchmark's plain-Qt reference build their window
+// from these rows, so this header depends on nothing but the standard library.
+//
+// VELMORAN_MAIN_WINDOW(X) calls X(kind, name, event, fields...) for each control: the kind
+// and name give the accessor, the event the handler the control calls ("None", "Action" or
+// "KeyDown", after which the handler is named), and the fields initialise a layout::Control.
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace layout {
+
+enum class Kind { ImageWell, TextField, Label, TextArea, PushButton, Separator, TabPanel };
+
+enum class TextAlign { Left, Centre, Right };
+
+struct Control {
+    std::string_view name;
+    Kind kind;
+    int page = 0;  // 0: on the window itself; 1 to 5: a page of TabPanel1
+    // Window coordinates, also for the controls on a page of the tab panel.
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    int tabIndex = 0;
+    std::string_view text = {};  // text, caption or tab definition; a CR breaks the line
+    std::string_view help = {};
+    std::string_view cue = {};
+    TextAlign textAlign = TextAlign::Left;
+    std::optional<float> textSize = {};              // in pixels; none keeps the desktop's size
+    std::optional<std::string_view> portrait = {};   // the picture getter, and its file's stem
+    std::optional<std::string_view> describes = {};  // the value field a label names
+};
+
+inline constexpr std::string_view kWritable = "書き込み可";
+inline constexpr std::string_view kMinionTag = "手下";
+inline constexpr std::string_view kCandyTag = "飴で釣ります";
+inline constexpr std::string_view kPersuadeTag = "説得します";
+inline constexpr std::string_view kProfile = "プロフィール：";
+inline constexpr std::string_view kPower = "説得力：";
+inline constexpr float kPageProfileSize = 20;
+
+// clang-format off
+inline constexpr std::string_view kDemonKingProfile = "本体は赤い竜の姿の魔王と言う設定だが本当は上から変わったゲームを作れと言われてやる気が無い勇者ネタでやったら妙に受けてしまって何度かリメイクさせられいるプログラマー。うっかりヴェルモランでキャラを抜かしてしまったため尻拭いをするはめに。切れるとゲームを「やってられるかー！」とぶち壊してしまう。";
+inline constexpr std::string_view kTrioProfile = "勇者が魔王を倒すと世界が消える事を知っているマッド少年+青いロボと魔女ッ子トリオ。消滅阻止のため勇者を監禁している。";
+inline constexpr std::string_view kProfile1 = "魔王の手下で最も年少者。\rって言うか魔王が何か\r解っておらずお友達感覚で\r手下になっている。";
+inline constexpr std::string_view kProfile2 = "魔王の手下だが\r顔が豆腐なため\r防御は全くなく\r説得力もあまり無い。\r何故か関西弁を喋る。";
+inline constexpr std::string_view kProfile3 = "ハの字眉毛に\rエと言う顔の上に\r羽まである為\r蠅と呼ばれて困っている。";
+inline constexpr std::string_view kProfile4 = "頭が電球の手下で本人もそれを気にしている。\r武力は高いが、このゲームでは無意味。とは言え説得力も大分ある。";
+inline constexpr std::string_view kProfile5 = "魔王が危うく忘れる所だったチートレベルの部下。元々別世界で悪の組織を首領を倒したつもりで居たら逆に殺されここに至る。";
+
+#define VELMORAN_MAIN_WINDOW(X) \
+    X(ImageWell, ImageWell1, None, .left = 19, .top = 11, .width = 126, .height = 114, \
+        .help = "主人公", .portrait = "mao") \
+    X(TextField, TextField1, KeyDown, .left = 185, .top = 11, .width = 133, .height = 19, \
+        .tabIndex = 1, .text = "ギルディス", .help = kWritable, .cue = "主人公") \
+    X(TextField, isyutohp, None, .left = 285, .top = 86, .width = 55, .height = 20, \
+        .tabIndex = 4, .text = "30", .help = kWritable, .cue = "HP") \
+    X(Label, Label1, None, .left = 185, .top = 88, .width = 87, .height = 22, .tabIndex = 5, \
+        .text = "怒りの塩梅：", .textAlign = TextAlign::Centre, .describes = "isyutohp") \
+    X(Label, Label2, None, .left = 185, .top = 29, .width = 169, .height = 47, .tabIndex = 6, \
+        .text = "「全く魔王軍が\r勇者を救出とかあり得ん！」") \
+    X(TextField, TextField3, None, .left = 19, .top = 176, .width = 148, .height = 23, \
+        .tabIndex = 7, .text = "メガネ君&ロールちゃん\r", .help = kWritable, .cue = "bossna") \
+    X(TextField, bosshp, None, .left = 93, .top = 231, .width = 73, .height = 22, .tabIndex = 8, \
+        .text = "0", .help = kWritable, .cue = "HP") \
+    X(Label, Label3, None, .left = 19, .top = 233, .width = 62, .height = 22, .tabIndex = 9, \
+        .text = "説得具合：", .textAlign = TextAlign::Centre, .describes = "bosshp") \
+    X(TabPanel, TabPanel1, None, .left = 210, .top = 222, .width = 546, .height = 275, \
+        .tabIndex = 13, .text = "手下1\r手下2\r手下3\r手下4\r手下5", .help = "タブを選んで行動します") \
+    X(ImageWell, ImageWell3, None, .page = 1, \
+        .left = 221, .top = 269, .width = 126, .height = 114, .help = kMinionTag, \
+        .portrait = "kamomiru") \
+    X(ImageWell, ImageWell4, None, .page = 2, \
+        .left = 216, .top = 263, .width = 126, .height = 114, .help = kMinionTag, \
+        .portrait = "sikaku") \
+    X(TextField, TextField2, None, .page = 1, \
+        .left = 216, .top = 399, .width = 127, .height = 21, .tabIndex = 1, .text = "カモミール", \
+        .help = kWritable) \
+    X(PushButton, PushButton3, Action, .page = 1, \
+        .left = 366, .top = 297, .width = 80, .height = 19, .tabIndex = 2, .text = "飴", \
+        .help = kCandyTag) \
+    X(Label, Label4, None, .page = 1, .left = 210, .top = 430, .width = 62, .height = 22, \
+        .tabIndex = 4, .text = kPower, .textAlign = TextAlign::Centre, .describes = "garahadhp") \
+    X(TextField, garahadhp, None, .page = 1, .left = 273, .top = 428, .width = 69, .height = 24, \
+        .tabIndex = 5, .text = "10", .help = kWritable, .cue = "HP") \
+    X(TextField, TextField5, None, .page = 2, \
+        .left = 216, .top = 389, .width = 127, .height = 21, .tabIndex = 3, .text = "シカク", \
+        .help = kWritable) \
+    X(ImageWell, ImageWell2, None, .page = 3, \
+        .left = 224, .top = 274, .width = 126, .height = 114, .help = kMinionTag, \
+        .portrait = "nikkusu") \
+    X(TextField, TextField6, None, .page = 3, \
+        .left = 224, .top = 403, .width = 127, .height = 21, .tabIndex = 3, .text = "ニックス", \
+        .help = kWritable) \
+    X(TextArea, TextArea1, None, .page = 1, .left = 458, .top = 297, .width = 280, .height = 166, \
+        .tabIndex = 6, .text = kProfile1, .help = kWritable, .textSize = kPageProfileSize) \
+    X(Label, Label16, None, .page = 1, .left = 458, .top = 266, .width = 100, .height = 20, \
+        .tabIndex = 7, .text = kProfile) \
+    X(Label, Label18, None, .page = 2, .left = 447, .top = 267, .width = 100, .height = 20, \
+        .tabIndex = 7, .text = kProfile) \
+    X(TextArea, TextArea2, None, .page = 2, .left = 455, .top = 291, .width = 280, .height = 166, \
+        .tabIndex = 8, .text = kProfile2, .help = kWritable, .textSize = kPageProfileSize) \
+    X(TextArea, TextArea3, None, .page = 3, .left = 467, .top = 306, .width = 280, .height = 166, \
+        .tabIndex = 8, .text = kProfile3, .help = kWritable, .textSize = kPageProfileSize) \
+    X(Label, Label26, None, .page = 3, .left = 467, .top = 274, .width = 100, .height = 20, \
+        .tabIndex = 9, .text = kProfile) \
+    X(Label, Label5, None, .page = 2, .left = 216, .top = 430, .width = 62, .height = 22, \
+        .tabIndex = 9, .text = kPower, .textAlign = TextAlign::Centre, .describes = "garahadhp1") \
+    X(Label, Label19, None, .page = 3, .left = 224, .top = 432, .width = 62, .height = 22, \
+        .tabIndex = 10, .text = kPower, .textAlign = TextAlign::Centre, .describes = "garahadhp2") \
+    X(ImageWell, ImageWell5, None, .page = 4, \
+        .left = 227, .top = 272, .width = 126, .height = 114, .help = kMinionTag, \
+        .portrait = "maru") \
+    X(TextField, TextField7, None, .page = 4, \
+        .left = 227, .top = 405, .width = 127, .height = 21, .tabIndex = 1, .text = "マール", \
+        .help = kWritable) \
+    X(Label, Label29, None, .page = 4, .left = 464, .top = 272, .width = 100, .height = 20, \
+        .tabIndex = 2, .text = kProfile) \
+    X(Label, Label20, None, .page = 4, .left = 227, .top = 432, .width = 62, .height = 22, \
+        .tabIndex = 3, .text = kPower, .textAlign = TextAlign::Centre, .describes = "garahadhp3") \
+    X(TextArea, TextArea4, None, .page = 4, .left = 464, .top = 301, .width = 280, .height = 166, \
+        .tabIndex = 4, .text = kProfile4, .help = kWritable, .textSize = kPageProfileSize) \
+    X(TextField, garahadhp1, None, .page = 2, .left = 290, .top = 430, .width = 69, .height = 24, \
+        .tabIndex = 10, .text = "50", .help = kWritable, .cue = "HP") \
+    X(TextField, garahadhp2, None, .page = 3, .left = 282, .top = 430, .width = 69, .height = 24, \
+        .tabIndex = 11, .text = "60", .help = kWritable, .cue = "HP") \
+    X(TextField, garahadhp3, None, .page = 4, .left = 285, .top = 430, .width = 69, .height = 24, \
+        .tabIndex = 5, .text = "80", .help = kWritable, .cue = "HP") \
+    X(PushButton, PushButton4, Action, .page = 1, \
+        .left = 366, .top = 364, .width = 80, .height = 19, .tabIndex = 8, .text = "説得", \
+        .help = kPersuadeTag) \
+    X(PushButton, PushButton5, Action, .page = 2, \
+        .left = 363, .top = 291, .width = 80, .height = 19, .tabIndex = 11, .text = "飴", \
+        .help = kCandyTag) \
+    X(PushButton, PushButton6, Action, .page = 3, \
+        .left = 363, .top = 306, .width = 80, .height = 19, .tabIndex = 12, .text = "飴", \
+        .help = kCandyTag) \
+    X(PushButton, PushButton7, Action, .page = 4, \
+        .left = 366, .top = 301, .width = 80, .height = 19, .tabIndex = 6, .text = "飴", \
+        .help = kCandyTag) \
+    X(PushButton, PushButton8, Action, .page = 2, \
+        .left = 363, .top = 354, .width = 80, .height = 19, .tabIndex = 12, .text = "説得", \
+        .help = kPersuadeTag) \
+    X(PushButton, PushButton9, Action, .page = 3, \
+        .left = 363, .top = 369, .width = 80, .height = 19, .tabIndex = 13, .text = "説得", \
+        .help = kPersuadeTag) \
+    X(PushButton, PushButton10, Action, .page = 4, \
+        .left = 366, .top = 354, .width = 80, .height = 19, .tabIndex = 7, .text = "説得", \
+        .help = kPersuadeTag) \
+    X(ImageWell, ImageWell7, None, .page = 5, \
+        .left = 221, .top = 267, .width = 126, .height = 114, .help = kMinionTag, \
+        .portrait = "nasyu") \
+    X(TextField, TextField9, None, .page = 5, \
+        .left = 221, .top = 391, .width = 127, .height = 21, .tabIndex = 1, .text = "ナッシュ", \
+        .help = kWritable) \
+    X(Label, Label21, None, .page = 5, .left = 221, .top = 426, .width = 62, .height = 22, \
+        .tabIndex = 2, .text = kPower, .textAlign = TextAlign::Centre, .describes = "garahadhp31") \
+    X(TextField, garahadhp31, None, .page = 5, \
+        .left = 278, .top = 424, .width = 69, .height = 24, .tabIndex = 3, .text = "100", \
+        .help = kWritable, .cue = "HP") \
+    X(PushButton, PushButton11, Action, .page = 5, \
+        .left = 359, .top = 315, .width = 80, .height = 19, .tabIndex = 4, .text = "絶望破", \
+        .help = "すぐ終わります") \
+    X(Label, Label32, None, .page = 5, .left = 467, .top = 274, .width = 100, .height = 20, \
+        .tabIndex = 5, .text = kProfile) \
+    X(TextArea, TextArea6, None, .page = 5, .left = 467, .top = 306, .width = 280, .height = 166, \
+        .tabIndex = 6, .text = kProfile5, .help = kWritable, .textSize = kPageProfileSize) \
+    X(Label, Label27, None, .left = 19, .top = 150, .width = 110, .height = 20, .tabIndex = 14, \
+        .text = "監禁トリオデータ") \
+    X(Separator, Separator1, None, .left = 8, .top = 137, .width = 148, .height = 1, \
+        .tabIndex = 15) \
+    X(Label, Label28, None, .left = 185, .top = 200, .width = 479, .height = 19, .tabIndex = 18, \
+        .text = "以下から手下を選択して行動して下さい。") \
+    X(Separator, Separator4, None, .left = 185, .top = 176, .width = 547, .height = 23, \
+        .tabIndex = 19) \
+    X(Label, Label30, None, .left = 374, .top = 19, .width = 100, .height = 20, .tabIndex = 20, \
+        .text = kProfile) \
+    X(TextArea, TextArea0, None, .left = 374, .top = 51, .width = 364, .height = 119, \
+        .tabIndex = 21, .text = kDemonKingProfile, .help = kWritable) \
+    X(ImageWell, ImageWell6, None, .left = 4, .top = 259, .width = 187, .height = 114, \
+        .tabIndex = 22, .help = "監禁トリオ", .portrait = "torio") \
+    X(Label, Label31, None, .left = 8, .top = 385, .width = 100, .height = 20, .tabIndex = 23, \
+        .text = kProfile) \
+    X(TextArea, TextArea5, None, .left = 8, .top = 405, .width = 190, .height = 99, \
+        .tabIndex = 25, .text = kTrioProfile, .help = kWritable) \
+    X(TextField, TextField8, None, .left = 19, .top = 200, .width = 80, .height = 22, \
+        .tabIndex = 26, .text = "ソニ子", .help = kWritable)
+// clang-format on
+
+#define VELMORAN_LAYOUT_ROW(kind_, name_, event_, ...) \
+    Control{.name = #name_, .kind = Kind::kind_, __VA_ARGS__},
+inline constexpr std::array kControls = {VELMORAN_MAIN_WINDOW(VELMORAN_LAYOUT_ROW)};
+#undef VELMORAN_LAYOUT_ROW
+
+// Window properties of the main window.
+inline constexpr std::string_view kWindowTitle = "メインページ";
+inline constexpr int kWindowWidth = 777;
+inline constexpr int kWindowHeight = 517;
+
+}  // namespace layout
