@@ -49,7 +49,12 @@ void placeByProperties(QWidget& control, const PropertyValue&) {
     control.setGeometry(get("Left"), get("Top"), get("Width"), get("Height"));
 }
 
+// A palette or font that is set, even to what the control already shows, spreads a change
+// event through the control: most controls keep what they inherit, so it is skipped.
 void setColorRole(QWidget& control, QPalette::ColorRole role, const QColor& color) {
+    if (control.palette().color(role) == color) {
+        return;
+    }
     QPalette palette = control.palette();
     palette.setColor(role, color);
     control.setPalette(palette);
@@ -74,8 +79,11 @@ void setFontFamily(QWidget& control, const PropertyValue& v) {
     }
 }
 
-template <void (QFont::*setter)(bool)>
+template <bool (QFont::*getter)() const, void (QFont::*setter)(bool)>
 void setFontFlag(QWidget& control, const PropertyValue& v) {
+    if ((control.font().*getter)() == asBool(v)) {
+        return;
+    }
     QFont font = control.font();
     (font.*setter)(asBool(v));
     control.setFont(font);
@@ -296,9 +304,9 @@ const Meanings<QWidget>& controlMeanings() {
         {"TextColor", setTextColor},
         {"BackColor", setBackColor},
         {"TextFont", setFontFamily},
-        {"Bold", setFontFlag<&QFont::setBold>},
-        {"Italic", setFontFlag<&QFont::setItalic>},
-        {"Underline", setFontFlag<&QFont::setUnderline>},
+        {"Bold", setFontFlag<&QFont::bold, &QFont::setBold>},
+        {"Italic", setFontFlag<&QFont::italic, &QFont::setItalic>},
+        {"Underline", setFontFlag<&QFont::underline, &QFont::setUnderline>},
         {"Text", setText},
         {"Caption", setCaption},
         {"HelpTag", setHelpTag},

@@ -198,6 +198,16 @@ inline constexpr std::string_view kProfile5 = "魔王が危うく忘れる所だ
 inline constexpr std::array kControls = {VELMORAN_MAIN_WINDOW(VELMORAN_LAYOUT_ROW)};
 #undef VELMORAN_LAYOUT_ROW
 
+// The tab panel whose pages hold the minions' controls.
+inline constexpr std::string_view kPagePanel = [] {
+    for (const Control& control : kControls) {
+        if (control.kind == Kind::TabPanel) {
+            return control.name;
+        }
+    }
+    return std::string_view();
+}();
+
 // Window properties of the main window.
 inline constexpr std::string_view kWindowTitle = "メインページ";
 inline constexpr int kWindowWidth = 777;

@@ -14,7 +14,7 @@ using platform::PropertySet;
 constexpr Color kBlack{0x00, 0x00, 0x00};
 constexpr Color kWhite{0xFF, 0xFF, 0xFF};
 constexpr std::string_view kSystemFont = "System";
-constexpr std::string_view kPanel = "TabPanel1";
+constexpr std::string_view kPanel = layout::kPagePanel;
 
 class SetBuilder {
 public:

@@ -88,6 +88,9 @@ void mein::connectEvents(QWidget& control, const ControlRow& row) {
     MEIN_DEFINE_##event(name)
 VELMORAN_MAIN_WINDOW(MEIN_DEFINE)
 #undef MEIN_DEFINE
+#undef MEIN_DEFINE_Action
+#undef MEIN_DEFINE_KeyDown
+#undef MEIN_DEFINE_None
 
 // Writing the field's own text back changes nothing, so typing goes on undisturbed.
 bool mein::TextField1_KeyDown(platform::TextField& field, const std::string& /*key*/) {

@@ -32,6 +32,9 @@ public:
     MEIN_HANDLER_##event(name)
     VELMORAN_MAIN_WINDOW(MEIN_DECLARE)
 #undef MEIN_DECLARE
+#undef MEIN_HANDLER_KeyDown
+#undef MEIN_HANDLER_Action
+#undef MEIN_HANDLER_None
 
     platform::MenuItem& EditMenu();
     platform::MenuItem& EditSelectAll();
