@@ -19,6 +19,7 @@
 #include <QTextEdit>
 #include <cstdio>
 #include <map>
+#include <span>
 #include <string_view>
 
 #include "bench/FirstFrame.h"
@@ -118,19 +119,27 @@ QWidget* makeControl(const layout::Control& row, QWidget* parent, const QDir& pi
     return nullptr;
 }
 
+void addMenu(QMainWindow& window, std::span<const layout::MenuRow> rows) {
+    QMenu* menu = nullptr;
+    for (const layout::MenuRow& row : rows) {
+        if (!row.parent) {
+            menu = window.menuBar()->addMenu(text(row.caption));
+        } else if (row.caption == "-") {
+            menu->addSeparator();
+        } else {
+            const QString keys = text(row.shortcut.value_or(""))
+                                     .replace(QStringLiteral("Cmd+"), QStringLiteral("Ctrl+"));
+            QAction* action = menu->addAction(text(row.caption), QKeySequence(keys));
+            if (row.quits) {
+                QObject::connect(action, &QAction::triggered, qApp, &QCoreApplication::quit);
+            }
+        }
+    }
+}
+
 void addMenus(QMainWindow& window) {
-    QMenu* file = window.menuBar()->addMenu(text("ファイル"));
-    QObject::connect(file->addAction(text("終了"), QKeySequence(QKeySequence::Quit)),
-                     &QAction::triggered, qApp, &QCoreApplication::quit);
-    QMenu* edit = window.menuBar()->addMenu(text("編集"));
-    edit->addAction(text("元に戻す"), QKeySequence(QKeySequence::Undo));
-    edit->addSeparator();
-    edit->addAction(text("カット"), QKeySequence(QKeySequence::Cut));
-    edit->addAction(text("コピー"), QKeySequence(QKeySequence::Copy));
-    edit->addAction(text("貼り付け"), QKeySequence(QKeySequence::Paste));
-    edit->addAction(text("削除"));
-    edit->addSeparator();
-    edit->addAction(text("すべてを選択"), QKeySequence(QKeySequence::SelectAll));
+    addMenu(window, layout::kFileMenu);
+    addMenu(window, layout::kEditMenu);
 }
 
 // Page controls go on the pages; this is where a page's top left corner lands in the

@@ -208,6 +208,35 @@ inline constexpr std::string_view kPagePanel = [] {
     return std::string_view();
 }();
 
+// An item of the menu bar. A caption of "-" is a separator; "Cmd" in a shortcut is the
+// platform's command modifier.
+struct MenuRow {
+    std::string_view name;
+    bool quits = false;
+    std::optional<std::string_view> parent = {};  // none: the bar itself
+    std::string_view caption;
+    std::optional<std::string_view> shortcut = {};  // none: not set, which differs from empty
+};
+
+// clang-format off
+inline constexpr MenuRow kFileMenu[] = {
+    {.name = "FileMenu", .caption = "ファイル", .shortcut = ""},
+    {.name = "FileQuit", .quits = true, .parent = "FileMenu", .caption = "終了", .shortcut = "Cmd+Q"},
+};
+
+inline constexpr MenuRow kEditMenu[] = {
+    {.name = "EditMenu", .caption = "編集", .shortcut = ""},
+    {.name = "EditUndo", .parent = "EditMenu", .caption = "元に戻す", .shortcut = "Cmd+Z"},
+    {.name = "UntitledMenu1", .parent = "EditMenu", .caption = "-"},
+    {.name = "EditCut", .parent = "EditMenu", .caption = "カット", .shortcut = "Cmd+X"},
+    {.name = "EditCopy", .parent = "EditMenu", .caption = "コピー", .shortcut = "Cmd+C"},
+    {.name = "EditPaste", .parent = "EditMenu", .caption = "貼り付け", .shortcut = "Cmd+V"},
+    {.name = "EditClear", .parent = "EditMenu", .caption = "削除", .shortcut = ""},
+    {.name = "UntitledMenu0", .parent = "EditMenu", .caption = "-"},
+    {.name = "EditSelectAll", .parent = "EditMenu", .caption = "すべてを選択", .shortcut = "Cmd+A"},
+};
+// clang-format on
+
 // Window properties of the main window.
 inline constexpr std::string_view kWindowTitle = "メインページ";
 inline constexpr int kWindowWidth = 777;
