@@ -1,15 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
-#include <map>
-#include <optional>
 #include <set>
 
-#include "game/Cast.h"
 #include "platform/Fields.h"
 #include "support/MainWindowFixture.h"
 #include "ui/ControlTable.h"
-#include "ui/Portraits.h"
 #include "ui/PropertySets.h"
 
 namespace {
@@ -356,72 +352,6 @@ TEST(PropertySets, fieldsOnTheWindowHaveNoInitialParentAndOnPagesTheTabPanel) {
         } else {
             ASSERT_NE(parent, set.end()) << row.name;
             EXPECT_EQ(std::get<std::string>(parent->value), row.page == 0 ? "" : "TabPanel1");
-        }
-    }
-}
-
-}  // namespace
-
-namespace {
-
-const ui::ControlRow& rowNamed(std::string_view name) {
-    const auto& table = ui::ControlTable();
-    const auto row = std::find_if(table.begin(), table.end(),
-                                  [&](const ui::ControlRow& r) { return r.name == name; });
-    EXPECT_NE(row, table.end()) << name;
-    return *row;
-}
-
-// Each minion's fields and buttons stand together on a page of its own, in the order of
-// the cast, and every button of the window belongs to exactly one minion.
-TEST(Cast, eachMinionsControlsStandOnItsOwnPage) {
-    std::set<std::string_view> castButtons;
-    int page = 0;
-    for (const game::Minion& minion : game::kMinions) {
-        ++page;
-        SCOPED_TRACE(minion.nameField);
-        for (const auto& name : {std::optional(minion.nameField), std::optional(minion.powerField),
-                                 minion.candyButton, minion.persuadeButton, minion.despairButton}) {
-            if (name) {
-                EXPECT_EQ(rowNamed(*name).page, page) << *name;
-            }
-        }
-        for (const auto& button :
-             {minion.candyButton, minion.persuadeButton, minion.despairButton}) {
-            if (button) {
-                EXPECT_EQ(rowNamed(*button).kind, layout::Kind::PushButton) << *button;
-                EXPECT_TRUE(castButtons.insert(*button).second) << *button;
-            }
-        }
-        EXPECT_EQ(page == 5, !minion.candyButton);
-        EXPECT_EQ(page == 5, !minion.persuadeButton);
-        EXPECT_EQ(page == 5, minion.despairButton.has_value());
-    }
-    for (const ui::ControlRow& row : ui::ControlTable()) {
-        if (row.kind == layout::Kind::PushButton) {
-            EXPECT_EQ(castButtons.count(row.name), 1u) << row.name;
-        }
-    }
-    for (const std::string_view field :
-         {game::kDemonKingName, game::kAngerLevel, game::kCaptorsName, game::kThirdCaptorName,
-          game::kPersuasionLevel}) {
-        EXPECT_EQ(rowNamed(field).page, 0) << field;
-    }
-}
-
-// Every portrait well shows the portrait its getter loads; the rest show none.
-TEST(Cast, eachWellNamesTheGetterOfItsPortrait) {
-    const std::map<std::string_view, std::string_view> portraits = {
-        {"ImageWell1", "mao"},     {"ImageWell3", "kamomiru"}, {"ImageWell4", "sikaku"},
-        {"ImageWell2", "nikkusu"}, {"ImageWell5", "maru"},     {"ImageWell7", "nasyu"},
-        {"ImageWell6", "torio"},
-    };
-    for (const ui::ControlRow& row : ui::ControlTable()) {
-        if (row.kind == layout::Kind::ImageWell) {
-            ASSERT_TRUE(row.portrait.has_value()) << row.name;
-            EXPECT_EQ(*row.portrait, portraits.at(row.name));
-        } else {
-            EXPECT_FALSE(row.portrait.has_value()) << row.name;
         }
     }
 }

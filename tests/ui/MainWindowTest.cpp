@@ -240,4 +240,14 @@ TEST_F(MainWindowTest, theDemonKingsLineBreaksWhereItsTextHoldsACarriageReturn) 
               QStringLiteral("「全く魔王軍が\n勇者を救出とかあり得ん！」"));
 }
 
+// What start-up registers for the window: every handler the table connects, in order.
+TEST(Handlers, areTheKingsNameKeyAndEveryButtonsAction) {
+    EXPECT_EQ(
+        ui::HandlerNames(),
+        (std::vector<std::string>{"TextField1_KeyDown", "PushButton3_Action", "PushButton4_Action",
+                                  "PushButton5_Action", "PushButton6_Action", "PushButton7_Action",
+                                  "PushButton8_Action", "PushButton9_Action", "PushButton10_Action",
+                                  "PushButton11_Action"}));
+}
+
 }  // namespace
