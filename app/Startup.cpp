@@ -6,6 +6,7 @@
 
 #include "app/Velmoran.h"
 #include "platform/ClassRegistry.h"
+#include "platform/CommandLine.h"
 #include "platform/Exceptions.h"
 #include "platform/Identity.h"
 #include "platform/RunTime.h"
@@ -27,8 +28,16 @@ int RunGame(int& argc, char** argv) {
     return platform::StopRunTime();
 }
 
+platform::ProgramInfo Program() {
+    return {
+        .name = std::string(kProgramName),
+        .version = VELMORAN_VERSION,
+        .description = std::string(kApplicationName) +
+                       " (Hero Rescue Operation): a comic story of a Demon King and his minions."};
+}
+
 void SetUpToolkit() {
-    platform::SetApplicationIdentity({"velmoran", std::string(kApplicationName),
+    platform::SetApplicationIdentity({std::string(kProgramName), std::string(kApplicationName),
                                       "io.github.velmoran.Velmoran", ":/velmoran/icon.png"});
     // The game speaks Japanese, so the toolkit's own menus and buttons should too; without
     // the catalogue they stay in English and the game plays the same.

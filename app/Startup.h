@@ -1,6 +1,11 @@
 #pragma once
 
+#include "platform/CommandLine.h"
+
 namespace app {
+
+// The program's name, version and description, for its command line.
+platform::ProgramInfo Program();
 
 // The whole life of the process; returns its exit status.
 int RunGame(int& argc, char** argv);

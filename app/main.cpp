@@ -1,10 +1,10 @@
 #include <optional>
 
-#include "app/CommandLine.h"
 #include "app/Startup.h"
+#include "platform/CommandLine.h"
 
 int main(int argc, char** argv) {
-    if (const std::optional<int> status = app::HandleCommandLine(argc, argv)) {
+    if (const std::optional<int> status = platform::HandleCommandLine(argc, argv, app::Program())) {
         return *status;
     }
     return app::RunGame(argc, argv);

@@ -3,7 +3,14 @@
 #include <optional>
 #include <string>
 
-namespace app {
+namespace platform {
+
+// What the command line says of the program.
+struct ProgramInfo {
+    std::string name;         // as the command is called
+    std::string version;      // MAJOR.MINOR.PATCH
+    std::string description;  // one sentence for --help
+};
 
 // What the command line asks for. It is read before the toolkit's application object exists,
 // so that help, version and errors never need a display.
@@ -14,9 +21,9 @@ struct CommandLineOutcome {
     std::string errors = {};  // for stderr
 };
 
-CommandLineOutcome ReadCommandLine(int argc, char** argv);
+CommandLineOutcome ReadCommandLine(int argc, char** argv, const ProgramInfo& program);
 
 // Prints what the command line produced; returns the exit status when the game must not start.
-std::optional<int> HandleCommandLine(int argc, char** argv);
+std::optional<int> HandleCommandLine(int argc, char** argv, const ProgramInfo& program);
 
-}  // namespace app
+}  // namespace platform

@@ -4,19 +4,21 @@
 #include <string>
 #include <vector>
 
-#include "app/CommandLine.h"
+#include "platform/CommandLine.h"
 
 namespace {
 
 // Runs the reader on "velmoran ARGUMENTS...", as the entry point hands them over.
-app::CommandLineOutcome read(std::vector<std::string> arguments) {
+platform::CommandLineOutcome read(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), "velmoran");
     std::vector<char*> argv;
     for (std::string& argument : arguments) {
         argv.push_back(argument.data());
     }
     argv.push_back(nullptr);
-    return app::ReadCommandLine(static_cast<int>(arguments.size()), argv.data());
+    const platform::ProgramInfo program{
+        .name = "velmoran", .version = "1.2.3", .description = "A comic story of a Demon King."};
+    return platform::ReadCommandLine(static_cast<int>(arguments.size()), argv.data(), program);
 }
 
 std::string joined(const std::vector<std::string>& arguments) {
@@ -36,7 +38,7 @@ TEST(CommandLineTest, startsTheGameSilentlyWithNoOptionsOrOnlyTheToolkitsOwn) {
     };
     for (const auto& arguments : cases) {
         SCOPED_TRACE("velmoran" + joined(arguments));
-        const app::CommandLineOutcome outcome = read(arguments);
+        const platform::CommandLineOutcome outcome = read(arguments);
         EXPECT_FALSE(outcome.exitStatus.has_value());
         EXPECT_EQ(outcome.output, "");
         EXPECT_EQ(outcome.errors, "");
@@ -46,7 +48,7 @@ TEST(CommandLineTest, startsTheGameSilentlyWithNoOptionsOrOnlyTheToolkitsOwn) {
 TEST(CommandLineTest, helpListsTheOptionsButNotTheToolkitsAndEndsWithStatus0) {
     for (const auto& arguments : std::vector<std::vector<std::string>>{{"--help"}, {"-h"}}) {
         SCOPED_TRACE("velmoran" + joined(arguments));
-        const app::CommandLineOutcome outcome = read(arguments);
+        const platform::CommandLineOutcome outcome = read(arguments);
         EXPECT_EQ(outcome.exitStatus, 0);
         EXPECT_EQ(outcome.output.rfind("Usage: ", 0), 0u) << outcome.output;
         EXPECT_NE(outcome.output.find("-h, --help"), std::string::npos) << outcome.output;
@@ -64,7 +66,7 @@ TEST(CommandLineTest, versionPrintsTheNameAndVersionAndEndsWithStatus0) {
     };
     for (const auto& arguments : cases) {
         SCOPED_TRACE("velmoran" + joined(arguments));
-        const app::CommandLineOutcome outcome = read(arguments);
+        const platform::CommandLineOutcome outcome = read(arguments);
         EXPECT_EQ(outcome.exitStatus, 0);
         EXPECT_TRUE(std::regex_match(outcome.output, std::regex("velmoran \\d+\\.\\d+\\.\\d+\n")))
             << outcome.output;
@@ -87,7 +89,7 @@ TEST(CommandLineTest, anythingElseIsAnErrorOnStderrWithStatus1EvenBesideHelp) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("velmoran" + joined(c.arguments));
-        const app::CommandLineOutcome outcome = read(c.arguments);
+        const platform::CommandLineOutcome outcome = read(c.arguments);
         EXPECT_EQ(outcome.exitStatus, 1);
         EXPECT_EQ(outcome.output, "");
         EXPECT_EQ(outcome.errors.rfind("velmoran: ", 0), 0u) << outcome.errors;

@@ -1,4 +1,4 @@
-#include "app/CommandLine.h"
+#include "platform/CommandLine.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -6,11 +6,11 @@
 #include <array>
 #include <cstdio>
 
-namespace app {
+#include "platform/QtText.h"
+
+namespace platform {
 
 namespace {
-
-constexpr char kName[] = "velmoran";
 
 // The toolkit's own options, which its application object takes out of the arguments when it
 // is created, after this reading. They are let through so that a session manager's -session
@@ -56,15 +56,15 @@ QString helpText(const QCommandLineParser& parser, int argc, char** argv) {
     return parser.helpText();
 }
 
-CommandLineOutcome failure(const QString& reason) {
+CommandLineOutcome failure(const ProgramInfo& program, const QString& reason) {
     return {.exitStatus = 1,
-            .errors = std::string(kName) + ": " + reason.toStdString() + "\nTry '" + kName +
+            .errors = program.name + ": " + toStdString(reason) + "\nTry '" + program.name +
                       " --help' for more information.\n"};
 }
 
 }  // namespace
 
-CommandLineOutcome ReadCommandLine(int argc, char** argv) {
+CommandLineOutcome ReadCommandLine(int argc, char** argv, const ProgramInfo& program) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         arguments.append(QString::fromLocal8Bit(argv[i]));
@@ -73,10 +73,10 @@ CommandLineOutcome ReadCommandLine(int argc, char** argv) {
     QCommandLineParser parser;
     // The toolkit's options are words after a single dash (-platform), not bundled letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral(
-        "勇者救出大作戦 (Hero Rescue Operation): a comic story of a Demon King and his minions.\n"
-        "The toolkit's standard options, such as -platform, -style, -reverse and -session,\n"
-        "are passed on to it."));
+    parser.setApplicationDescription(
+        toQString(program.description) +
+        QStringLiteral("\nThe toolkit's standard options, such as -platform, -style, -reverse and "
+                       "-session,\nare passed on to it."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Print this help and exit."));
     parser.addOption(help);
@@ -86,26 +86,26 @@ CommandLineOutcome ReadCommandLine(int argc, char** argv) {
     addToolkitOptions(parser);
 
     if (!parser.parse(arguments)) {
-        return failure(parser.errorText());
+        return failure(program, parser.errorText());
     }
     if (!parser.positionalArguments().isEmpty()) {
-        return failure(QStringLiteral("unexpected argument '%1': the game opens no files.")
-                           .arg(parser.positionalArguments().constFirst()));
+        return failure(program, QStringLiteral("unexpected argument '%1': the game opens no files.")
+                                    .arg(parser.positionalArguments().constFirst()));
     }
     if (parser.isSet(help)) {
         return {.exitStatus = 0, .output = helpText(parser, argc, argv).toStdString()};
     }
     if (parser.isSet(version)) {
-        return {.exitStatus = 0, .output = std::string(kName) + " " + VELMORAN_VERSION + "\n"};
+        return {.exitStatus = 0, .output = program.name + " " + program.version + "\n"};
     }
     return {};
 }
 
-std::optional<int> HandleCommandLine(int argc, char** argv) {
-    const CommandLineOutcome outcome = ReadCommandLine(argc, argv);
+std::optional<int> HandleCommandLine(int argc, char** argv, const ProgramInfo& program) {
+    const CommandLineOutcome outcome = ReadCommandLine(argc, argv, program);
     std::fputs(outcome.output.c_str(), stdout);
     std::fputs(outcome.errors.c_str(), stderr);
     return outcome.exitStatus;
 }
 
-}  // namespace app
+}  // namespace platform
