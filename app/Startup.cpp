@@ -38,7 +38,7 @@ platform::ProgramInfo Program() {
 
 void SetUpToolkit() {
     platform::SetApplicationIdentity({std::string(kProgramName), std::string(kApplicationName),
-                                      "io.github.velmoran.Velmoran", ":/velmoran/icon.png"});
+                                      VELMORAN_APP_ID, ":/velmoran/icon.png"});
     // The game speaks Japanese, so the toolkit's own menus and buttons should too; without
     // the catalogue they stay in English and the game plays the same.
     platform::LoadToolkitTranslation("ja");
