@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "app/Velmoran.h"
 #include "platform/ClassRegistry.h"
@@ -44,31 +43,16 @@ void SetUpToolkit() {
     platform::LoadToolkitTranslation("ja");
 }
 
-namespace {
-
-// The construction hooks, then the handler of every control that has one.
-std::vector<std::string> meinMethods() {
-    std::vector<std::string> methods = {"Layout", "CreateControls"};
-    for (std::string& handler : ui::HandlerNames()) {
-        methods.push_back(std::move(handler));
-    }
-    return methods;
-}
-
-}  // namespace
-
 void RegisterClasses() {
-    platform::RegisterClass({"Velmoran", "Application", {"Constructor"}});
-    platform::RegisterClass({std::string(ui::MeinWindow::kClassName), "Window", meinMethods()});
-    platform::RegisterClass(
-        {"MenuBar1.MenuBar1", "MenuBar", {"Constructor", "Untitled0", "Untitled1"}});
+    platform::RegisterClass({"Velmoran", "Application"});
+    platform::RegisterClass({std::string(ui::MeinWindow::kClassName), "Window"});
+    platform::RegisterClass({"MenuBar1.MenuBar1", "MenuBar"});
 }
 
 // The one place that catches: whatever escapes start-up or the event loop is reported, and
 // the process then shuts down as after a quit.
 void _Main(void (*startup)()) {
     try {
-        platform::InstallExceptionInvoker(&platform::CaptureRuntimeException);
         platform::InitialiseFramework(startup);
         platform::RunEventLoop();
     } catch (...) {
@@ -89,7 +73,7 @@ void _InitFileTypes() {}
 void _NewAppInstance() {
     auto application = std::make_shared<Velmoran>();
     application->Constructor();
-    application->setMenuBar(ui::MenuBar1());
+    application->setMenuBar(*ui::MenuBar1());
     platform::RegisterApplicationObject(std::move(application));
 }
 

@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const double applicationMs = bench::MillisecondsSince(start);
-    const std::string_view title = layout::kWindowTitle;
+    const std::string_view title = layout::kWindow.title;
     bench::FirstFrameWatch watch(
         QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())), start);
     QCoreApplication::instance()->installEventFilter(&watch);

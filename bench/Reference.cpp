@@ -47,7 +47,7 @@ private:
     QImage m_image;
 };
 
-using layout::Kind;
+using Kind = platform::ControlKind;
 
 QString text(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
@@ -58,13 +58,13 @@ QString shown(std::string_view utf8) {
     return text(utf8).replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
-Qt::Alignment horizontal(layout::TextAlign align) {
+Qt::Alignment horizontal(platform::TextAlign align) {
     switch (align) {
-        case layout::TextAlign::Centre:
+        case platform::TextAlign::Centre:
             return Qt::AlignHCenter;
-        case layout::TextAlign::Right:
+        case platform::TextAlign::Right:
             return Qt::AlignRight;
-        case layout::TextAlign::Left:
+        case platform::TextAlign::Left:
             break;
     }
     return Qt::AlignLeft;
@@ -147,7 +147,7 @@ void addMenus(QMainWindow& window) {
 constexpr QPoint kPageOrigin(212, 248);
 
 void buildWindow(QMainWindow& window) {
-    window.setWindowTitle(text(layout::kWindowTitle));
+    window.setWindowTitle(text(layout::kWindow.title));
     window.setPalette(QApplication::style()->standardPalette());
     auto* content = new QWidget;
     QPalette palette = content->palette();
@@ -179,8 +179,8 @@ void buildWindow(QMainWindow& window) {
         }
     }
 
-    window.resize(layout::kWindowWidth,
-                  layout::kWindowHeight + window.menuBar()->sizeHint().height());
+    window.resize(layout::kWindow.width,
+                  layout::kWindow.height + window.menuBar()->sizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(0, 0), window.size());
         frame.moveCenter(screen->availableGeometry().center());
@@ -195,7 +195,7 @@ int main(int argc, char** argv) {
     const double mainMs = bench::MillisecondsSince(start);
     QApplication application(argc, argv);
     const double applicationMs = bench::MillisecondsSince(start);
-    bench::FirstFrameWatch watch(text(layout::kWindowTitle), start);
+    bench::FirstFrameWatch watch(text(layout::kWindow.title), start);
     application.installEventFilter(&watch);
     int status = 0;
     {

@@ -5,7 +5,6 @@
 #include "game/Cast.h"
 #include "game/FieldNumbers.h"
 #include "game/Sentences.h"
-#include "platform/Exceptions.h"
 #include "platform/Fields.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
@@ -71,21 +70,6 @@ void DespairBreak(platform::Window& window, const Minion& minion) {
         Say(kDespairBreaks,
             {{"minion", name}, {"captors", captors}, {"third", textOf(window, kThirdCaptorName)}}));
     endGame(std::string(kDespairAfterword));
-}
-
-void PressButton(platform::Window& window, std::string_view button) {
-    for (const Minion& minion : kMinions) {
-        if (minion.candyButton == button) {
-            return CandyAction(window, minion);
-        }
-        if (minion.persuadeButton == button) {
-            return PersuadeTurn(window, minion);
-        }
-        if (minion.despairButton == button) {
-            return DespairBreak(window, minion);
-        }
-    }
-    throw platform::NilObjectException(std::string(button));
 }
 
 }  // namespace game

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 namespace platform {
 class Window;
 }
@@ -15,9 +13,5 @@ struct Minion;
 void PersuadeTurn(platform::Window& window, const Minion& minion);
 void CandyAction(platform::Window& window, const Minion& minion);
 void DespairBreak(platform::Window& window, const Minion& minion);
-
-// Runs what the cast makes of a press of the named button: the action of the minion whose
-// button it is. A button of no minion raises the nil-object exception.
-void PressButton(platform::Window& window, std::string_view button);
 
 }  // namespace game

@@ -20,30 +20,31 @@ struct Minion {
     std::string_view shout = {};  // called out at the start of a Persuade turn
 };
 
+inline constexpr Minion kKamomiru = {.nameField = "TextField2",
+                                     .powerField = "garahadhp",
+                                     .candyButton = "PushButton3",
+                                     .persuadeButton = "PushButton4",
+                                     .shout = kKamomiruShout};
+inline constexpr Minion kSikaku = {.nameField = "TextField5",
+                                   .powerField = "garahadhp1",
+                                   .candyButton = "PushButton5",
+                                   .persuadeButton = "PushButton8",
+                                   .shout = kSikakuShout};
+inline constexpr Minion kNikkusu = {.nameField = "TextField6",
+                                    .powerField = "garahadhp2",
+                                    .candyButton = "PushButton6",
+                                    .persuadeButton = "PushButton9",
+                                    .shout = kNikkusuShout};
+inline constexpr Minion kMaru = {.nameField = "TextField7",
+                                 .powerField = "garahadhp3",
+                                 .candyButton = "PushButton7",
+                                 .persuadeButton = "PushButton10",
+                                 .shout = kMaruShout};
+inline constexpr Minion kNasyu = {
+    .nameField = "TextField9", .powerField = "garahadhp31", .despairButton = "PushButton11"};
+
 // In the order of their pages.
-inline constexpr std::array<Minion, 5> kMinions = {{
-    {.nameField = "TextField2",
-     .powerField = "garahadhp",
-     .candyButton = "PushButton3",
-     .persuadeButton = "PushButton4",
-     .shout = kKamomiruShout},
-    {.nameField = "TextField5",
-     .powerField = "garahadhp1",
-     .candyButton = "PushButton5",
-     .persuadeButton = "PushButton8",
-     .shout = kSikakuShout},
-    {.nameField = "TextField6",
-     .powerField = "garahadhp2",
-     .candyButton = "PushButton6",
-     .persuadeButton = "PushButton9",
-     .shout = kNikkusuShout},
-    {.nameField = "TextField7",
-     .powerField = "garahadhp3",
-     .candyButton = "PushButton7",
-     .persuadeButton = "PushButton10",
-     .shout = kMaruShout},
-    {.nameField = "TextField9", .powerField = "garahadhp31", .despairButton = "PushButton11"},
-}};
+inline constexpr std::array<Minion, 5> kMinions = {kKamomiru, kSikaku, kNikkusu, kMaru, kNasyu};
 
 // The Demon King.
 inline constexpr std::string_view kDemonKingName = "TextField1";

@@ -1,7 +1,5 @@
 #include "platform/Application.h"
 
-#include "platform/Menu.h"
-
 namespace platform {
 
 namespace {

@@ -10,11 +10,12 @@ class Application {
 public:
     virtual ~Application() = default;
 
-    void setMenuBar(std::shared_ptr<MenuBar> menuBar) { m_menuBar = std::move(menuBar); }
-    const std::shared_ptr<MenuBar>& menuBar() const { return m_menuBar; }
+    // The menu bar is shared: its holder keeps it alive for as long as the game runs.
+    void setMenuBar(MenuBar& menuBar) { m_menuBar = &menuBar; }
+    MenuBar* menuBar() const { return m_menuBar; }
 
 private:
-    std::shared_ptr<MenuBar> m_menuBar;
+    MenuBar* m_menuBar = nullptr;
 };
 
 // The framework holds the application object until ReleaseApplicationObject.

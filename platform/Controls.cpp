@@ -25,36 +25,28 @@ void Label::setGameText(const QString& text) {
 TextArea::TextArea(QWidget* parent) : QTextEdit(parent) {
     setAcceptRichText(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTabChangesFocus(true);
+    hideInactiveSelection();
 }
 
 void TextArea::setGameText(const QString& text) {
     setPlainText(forDisplay(text));
 }
 
-void TextArea::setHideSelection(bool hide) {
-    m_hideSelection = hide;
-    applySelectionColours();
-}
-
 void TextArea::changeEvent(QEvent* event) {
     QTextEdit::changeEvent(event);
     if (event->type() == QEvent::PaletteChange) {
-        applySelectionColours();
+        hideInactiveSelection();
     }
 }
 
 // A text edit paints its selection in the Inactive colours while it lacks the focus: a
-// see-through highlight over the text's own colour leaves nothing to see there. The text
-// colour may change later (TextColor), so this follows every palette change.
-void TextArea::applySelectionColours() {
+// see-through highlight over the text's own colour leaves nothing to see there. A new
+// palette brings new colours, so this follows every palette change.
+void TextArea::hideInactiveSelection() {
     QPalette colours = palette();
-    const auto active = [&](QPalette::ColorRole role) {
-        return colours.brush(QPalette::Active, role);
-    };
-    const QBrush highlight =
-        m_hideSelection ? QBrush(Qt::transparent) : active(QPalette::Highlight);
-    const QBrush highlightedText =
-        m_hideSelection ? active(QPalette::Text) : active(QPalette::HighlightedText);
+    const QBrush highlight(Qt::transparent);
+    const QBrush highlightedText = colours.brush(QPalette::Active, QPalette::Text);
     if (colours.brush(QPalette::Inactive, QPalette::Highlight) == highlight &&
         colours.brush(QPalette::Inactive, QPalette::HighlightedText) == highlightedText) {
         return;
@@ -93,6 +85,7 @@ Separator::Separator(QWidget* parent) : QFrame(parent) {
 }
 
 TabPanel::TabPanel(QWidget* parent) : QTabWidget(parent) {
+    setFocusPolicy(Qt::StrongFocus);
     connect(this, &QTabWidget::currentChanged, this, [this] { updatePageVisibility(); });
     // The page controls stand outside the panel, so its own Ctrl+Tab handling would only
     // work from the tab bar; these work from anywhere in the window.
@@ -137,7 +130,7 @@ void TabPanel::updatePageVisibility() {
 }
 
 void TabPanel::showIfOnCurrentPage(int page, QWidget& control) const {
-    control.setVisible(control.property("Visible").toBool() && page == currentIndex() + 1);
+    control.setVisible(page == currentIndex() + 1);
 }
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 #pragma once
 
-// The control kinds a window is built from, over Qt's widgets. Every design-time property
-// also stays on its control as a dynamic property of the same name.
+// The control kinds a window is built from, over Qt's widgets. Each has from its constructor
+// the settings that the design gives every control of its kind.
 
 #include <QFrame>
 #include <QLabel>
@@ -16,8 +16,6 @@
 
 namespace platform {
 
-enum class ControlKind { ImageWell, TextField, Label, TextArea, PushButton, Separator, TabPanel };
-
 // Holds texts of any length: Qt's default cap of 32767 characters would cut a paste short.
 class TextField : public QLineEdit {
 public:
@@ -31,21 +29,17 @@ public:
     void setGameText(const QString& text);
 };
 
+// Its selection stays while the focus is elsewhere, but hidden until the focus comes back.
 class TextArea : public QTextEdit {
 public:
     explicit TextArea(QWidget* parent);
     void setGameText(const QString& text);
-    // A hidden selection is kept, and shows again when the focus comes back.
-    void setHideSelection(bool hide);
-    bool hideSelection() const { return m_hideSelection; }
 
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void applySelectionColours();
-
-    bool m_hideSelection = false;
+    void hideInactiveSelection();
 };
 
 class PushButton : public QPushButton {
@@ -77,14 +71,13 @@ class TabPanel : public QTabWidget {
 public:
     explicit TabPanel(QWidget* parent);
     void setTabDefinition(const QString& definition);
+    // Pages count from 1.
     void addPageControl(int page, QWidget* control);
-    // Pages count from 1; the page controls in the order they were added.
-    const std::vector<std::pair<int, QWidget*>>& pageControls() const { return m_pageControls; }
-    void updatePageVisibility();
-    // Shows the control when its page is selected and its Visible property allows.
-    void showIfOnCurrentPage(int page, QWidget& control) const;
 
 private:
+    void updatePageVisibility();
+    void showIfOnCurrentPage(int page, QWidget& control) const;
+
     std::vector<std::pair<int, QWidget*>> m_pageControls;
 };
 

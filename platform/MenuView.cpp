@@ -177,10 +177,6 @@ void MenuView::addItems(QMenu& menu, const MenuItem& parent) {
     for (const auto& item : parent.children()) {
         if (item->isSeparator()) {
             menu.addSeparator()->setObjectName(toQString(item->name()));
-        } else if (!item->children().empty()) {
-            QMenu* submenu = menu.addMenu(toQString(item->caption()));
-            submenu->setObjectName(toQString(item->name()));
-            addItems(*submenu, *item);
         } else {
             addAction(menu, *item);
         }

@@ -21,7 +21,6 @@ struct RunTimeState {
     bool failedOutsideLoop = false;
     int loopResult = 0;
     int quitRequests = 0;
-    ExceptionInvoker invoker = nullptr;
 };
 
 RunTimeState& state() {
@@ -186,31 +185,10 @@ void ReportUnhandledException(std::exception_ptr exception) {
     PresentMessage("思いがけないエラーが起きました。\r" + describe(exception), MessageKind::Error);
 }
 
-std::exception_ptr CaptureRuntimeException(Callback callback, void* argument) {
-    try {
-        callback(argument);
-    } catch (const RuntimeException&) {
-        return std::current_exception();
-    }
-    return nullptr;
-}
-
-void InstallExceptionInvoker(ExceptionInvoker invoker) {
-    state().invoker = invoker;
-}
-
 void InvokeHandler(const std::function<void()>& handler) {
-    ExceptionInvoker invoker = state().invoker ? state().invoker : &CaptureRuntimeException;
-    const Callback call = [](void* argument) {
-        (*static_cast<const std::function<void()>*>(argument))();
-    };
     try {
-        if (std::exception_ptr escaped =
-                invoker(call, const_cast<std::function<void()>*>(&handler))) {
-            ReportUnhandledException(escaped);
-        }
+        handler();
     } catch (...) {
-        // Not a framework exception, but it must not unwind through the toolkit either.
         ReportUnhandledException(std::current_exception());
     }
 }

@@ -22,21 +22,15 @@ int RunEventLoop();
 // Returns at once; the event loop ends after the running handler has returned.
 void RequestQuit(int code);
 
-// How many quit requests were made since the run time started.
+// How many quit requests were made since the run time started; for tests, which cannot
+// watch the event loop end.
 int QuitRequestCount();
 
 // Shows the report of an exception that no game code handled, naming the exception.
 void ReportUnhandledException(std::exception_ptr exception);
 
-// The exception-capturing invoker: calls back with the argument and returns the framework
-// exception that escaped, or null; any other exception passes through unchanged.
-using Callback = void (*)(void*);
-using ExceptionInvoker = std::exception_ptr (*)(Callback, void*);
-std::exception_ptr CaptureRuntimeException(Callback callback, void* argument);
-void InstallExceptionInvoker(ExceptionInvoker invoker);
-
-// Runs an event handler through the invoker and reports what escapes it, so no exception
-// ever crosses the toolkit's event loop.
+// The exception-capturing invoker: runs an event handler and reports whatever escapes it,
+// so no exception ever crosses the toolkit's event loop.
 void InvokeHandler(const std::function<void()>& handler);
 
 }  // namespace platform

@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QPointer>
-#include <QScreen>
 #include <QStyle>
 #include <algorithm>
 #include <vector>
@@ -20,15 +19,6 @@ namespace {
 std::vector<QPointer<Window>>& liveWindows() {
     static std::vector<QPointer<Window>> windows;
     return windows;
-}
-
-int intProperty(const QObject& object, const char* name) {
-    return object.property(name).toInt();
-}
-
-bool boolProperty(const QObject& object, const char* name, bool fallback) {
-    const QVariant value = object.property(name);
-    return value.isValid() ? value.toBool() : fallback;
 }
 
 bool takesFocus(const QWidget* control) {
@@ -70,7 +60,7 @@ QWidget& Window::NewControl(ControlKind kind, const std::string& name) {
             control = new Separator(m_content);
             break;
         case ControlKind::TabPanel:
-            control = new TabPanel(m_content);
+            control = m_pagePanel = new TabPanel(m_content);
             break;
     }
     control->setObjectName(toQString(name));
@@ -84,9 +74,9 @@ QWidget* Window::FindControl(std::string_view name) const {
     return found == m_controls.end() ? nullptr : found->second;
 }
 
-void Window::AttachMenuBar(std::shared_ptr<MenuBar> menuBar) {
-    m_menuBar = std::move(menuBar);
-    m_menuView = m_menuBar ? std::make_unique<MenuView>(*this->menuBar(), *m_menuBar) : nullptr;
+void Window::AttachMenuBar(MenuBar& menuBar) {
+    m_menuBar = &menuBar;
+    m_menuView = std::make_unique<MenuView>(*this->menuBar(), menuBar);
 }
 
 void Window::closeEvent(QCloseEvent* event) {
@@ -99,41 +89,21 @@ void Window::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
-void Window::updateTitleBarButtons() {
-    Qt::WindowFlags flags =
-        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
-    flags.setFlag(Qt::WindowCloseButtonHint, boolProperty(*this, "CloseButton", true));
-    flags.setFlag(Qt::WindowMinimizeButtonHint, boolProperty(*this, "MinimizeButton", true));
-    flags.setFlag(Qt::WindowMaximizeButtonHint, boolProperty(*this, "MaximizeButton", true));
-    setWindowFlags(flags);
-}
-
+// The controls on the window by TabIndex; the tab panel is followed by the controls of its
+// pages, page by page, each page by TabIndex.
 void Window::orderFocus() {
-    std::vector<QWidget*> topLevel;
-    for (QWidget* control : m_creationOrder) {
-        if (control->property("InitialParent").toString().isEmpty()) {
-            topLevel.push_back(control);
-        }
-    }
-    const auto byTabIndex = [](const QWidget* a, const QWidget* b) {
-        return intProperty(*a, "TabIndex") < intProperty(*b, "TabIndex");
-    };
-    std::stable_sort(topLevel.begin(), topLevel.end(), byTabIndex);
-
+    std::vector<FocusSlot> slots = m_focusSlots;
+    std::stable_sort(slots.begin(), slots.end(), [](const FocusSlot& a, const FocusSlot& b) {
+        return std::pair(a.page, a.tabIndex) < std::pair(b.page, b.tabIndex);
+    });
+    const auto pages = std::find_if(slots.begin(), slots.end(),
+                                    [](const FocusSlot& slot) { return slot.page != 0; });
     std::vector<QWidget*> chain;
-    for (QWidget* control : topLevel) {
-        chain.push_back(control);
-        if (auto* panel = dynamic_cast<TabPanel*>(control)) {
-            std::vector<std::pair<int, QWidget*>> pages = panel->pageControls();
-            std::stable_sort(pages.begin(), pages.end(), [](const auto& a, const auto& b) {
-                if (a.first != b.first) {
-                    return a.first < b.first;
-                }
-                return intProperty(*a.second, "TabIndex") < intProperty(*b.second, "TabIndex");
-            });
-            for (const auto& entry : pages) {
-                chain.push_back(entry.second);
-            }
+    for (auto slot = slots.begin(); slot != pages; ++slot) {
+        chain.push_back(slot->control);
+        if (slot->control == m_pagePanel) {
+            std::transform(pages, slots.end(), std::back_inserter(chain),
+                           [](const FocusSlot& onPage) { return onPage.control; });
         }
     }
     chain.erase(
@@ -146,32 +116,7 @@ void Window::orderFocus() {
 
 void Window::finishConstruction() {
     orderFocus();
-    const bool menuVisible = boolProperty(*this, "MenuBarVisible", true);
-    if (QWidget* bar = menuWidget()) {
-        bar->setVisible(menuVisible);
-    }
-    const int menuHeight = menuWidget() && menuVisible ? menuWidget()->sizeHint().height() : 0;
-    const QSize contentSize(intProperty(*this, "Width"), intProperty(*this, "Height"));
-    if (!contentSize.isEmpty()) {
-        resize(contentSize.width(), contentSize.height() + menuHeight);
-        if (!boolProperty(*this, "Resizeable", true)) {
-            m_content->setFixedSize(contentSize);
-        }
-    }
-    if (intProperty(*this, "Placement") != 0) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect frame(QPoint(0, 0), size());
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
-    }
-    if (boolProperty(*this, "Visible", true)) {
-        if (boolProperty(*this, "FullScreen", false)) {
-            showFullScreen();
-        } else {
-            show();
-        }
-    }
+    show();
 }
 
 Window* FindLiveWindow(std::string_view className) {
@@ -208,11 +153,6 @@ void SetTextSize(TextArea& area, float size) {
     QFont font = area.font();
     font.setPixelSize(std::max(1, qRound(size)));
     area.setFont(font);
-    area.setProperty("TextSize", static_cast<double>(size));
-}
-
-void SetTextUnit(QWidget& control, int unit) {
-    control.setProperty("TextUnit", unit);
 }
 
 void SetBuddy(Label& label, QWidget& field) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Controls.h"
 #include "platform/Exceptions.h"
@@ -44,16 +45,20 @@ public:
     // Controls in the order they were created.
     const std::vector<QWidget*>& controls() const { return m_creationOrder; }
 
-    void AttachMenuBar(std::shared_ptr<MenuBar> menuBar);
-    const std::shared_ptr<MenuBar>& menuBarModel() const { return m_menuBar; }
+    // Title, title-bar buttons, size limits, background; the size and the place on the
+    // screen. Each takes effect at once.
+    void ApplyPropertySet(const WindowProperties& properties);
+    // Places one of this window's controls and gives it its texts. A control on a page joins
+    // the window's tab panel, which must exist already.
+    void ApplyPropertySet(QWidget& control, const ControlProperties& properties);
+
+    // The menu bar is shared: its holder keeps it alive for as long as the window shows it.
+    void AttachMenuBar(MenuBar& menuBar);
+    MenuBar* menuBarModel() const { return m_menuBar; }
 
     QWidget& content() const { return *m_content; }
 
-    // Shows the title-bar buttons that the window's properties ask for.
-    void updateTitleBarButtons();
-
-    // Sets the focus order of every container by TabIndex and shows the window if its
-    // Visible property says so.
+    // Sets the focus order of every container by TabIndex and shows the window.
     void finishConstruction();
 
 protected:
@@ -61,13 +66,21 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    struct FocusSlot {
+        QWidget* control;
+        int page;
+        int tabIndex;
+    };
+
     void orderFocus();
 
     std::string m_className;
     QWidget* m_content;
     std::map<std::string, QWidget*, std::less<>> m_controls;
     std::vector<QWidget*> m_creationOrder;
-    std::shared_ptr<MenuBar> m_menuBar;
+    std::vector<FocusSlot> m_focusSlots;
+    TabPanel* m_pagePanel = nullptr;
+    MenuBar* m_menuBar = nullptr;
     std::unique_ptr<MenuView> m_menuView;
 };
 
@@ -82,11 +95,8 @@ Window& ConstructWindow(std::unique_ptr<Window> window);
 // Closes and destroys every live window.
 void ReleaseWindowLists();
 
-// Kept because the design names them: ShowPicture sets the well's picture, SetTextUnit
-// only records the unit, which the toolkit has no use for.
 void ShowPicture(ImageWell& well, PictureRef picture);
 void SetTextSize(TextArea& area, float size);
-void SetTextUnit(QWidget& control, int unit);
 
 // Screen readers announce the field with the label's text.
 void SetBuddy(Label& label, QWidget& field);

@@ -2,7 +2,7 @@
 
 // The main window as data: every control once, in creation order, with its place and its
 // texts. Both the game and the start-up benchmark's plain-Qt reference build their window
-// from these rows, so this header depends on nothing but the standard library.
+// from these rows, so this header depends on nothing but Qt-free records.
 //
 // VELMORAN_MAIN_WINDOW(X) calls X(kind, name, event, fields...) for each control: the kind
 // and name give the accessor, the event the handler the control calls ("None", "Action" or
@@ -12,30 +12,12 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/PropertySet.h"
+
 namespace layout {
 
-enum class Kind { ImageWell, TextField, Label, TextArea, PushButton, Separator, TabPanel };
-
-enum class TextAlign { Left, Centre, Right };
-
-struct Control {
-    std::string_view name;
-    Kind kind;
-    int page = 0;  // 0: on the window itself; 1 to 5: a page of TabPanel1
-    // Window coordinates, also for the controls on a page of the tab panel.
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    int tabIndex = 0;
-    std::string_view text = {};  // text, caption or tab definition; a CR breaks the line
-    std::string_view help = {};
-    std::string_view cue = {};
-    TextAlign textAlign = TextAlign::Left;
-    std::optional<float> textSize = {};              // in pixels; none keeps the desktop's size
-    std::optional<std::string_view> portrait = {};   // the picture getter, and its file's stem
-    std::optional<std::string_view> describes = {};  // the value field a label names
-};
+using Control = platform::ControlProperties;
+using platform::TextAlign;
 
 inline constexpr std::string_view kWritable = "書き込み可";
 inline constexpr std::string_view kMinionTag = "手下";
@@ -194,19 +176,9 @@ inline constexpr std::string_view kProfile5 = "魔王が危うく忘れる所だ
 // clang-format on
 
 #define VELMORAN_LAYOUT_ROW(kind_, name_, event_, ...) \
-    Control{.name = #name_, .kind = Kind::kind_, __VA_ARGS__},
+    Control{.name = #name_, .kind = platform::ControlKind::kind_, __VA_ARGS__},
 inline constexpr std::array kControls = {VELMORAN_MAIN_WINDOW(VELMORAN_LAYOUT_ROW)};
 #undef VELMORAN_LAYOUT_ROW
-
-// The tab panel whose pages hold the minions' controls.
-inline constexpr std::string_view kPagePanel = [] {
-    for (const Control& control : kControls) {
-        if (control.kind == Kind::TabPanel) {
-            return control.name;
-        }
-    }
-    return std::string_view();
-}();
 
 // An item of the menu bar. A caption of "-" is a separator; "Cmd" in a shortcut is the
 // platform's command modifier.
@@ -237,9 +209,18 @@ inline constexpr MenuRow kEditMenu[] = {
 };
 // clang-format on
 
-// Window properties of the main window.
-inline constexpr std::string_view kWindowTitle = "メインページ";
-inline constexpr int kWindowWidth = 777;
-inline constexpr int kWindowHeight = 517;
+inline constexpr platform::WindowProperties kWindow = {
+    .title = "メインページ",
+    .width = 777,
+    .height = 517,
+    .minWidth = 64,
+    .minHeight = 64,
+    .maxWidth = 32000,
+    .maxHeight = 32000,
+    .backColor = {0xFF, 0xFF, 0xFF},
+    .closeButton = true,
+    .minimizeButton = true,
+    .maximizeButton = false,
+};
 
 }  // namespace layout

@@ -1,26 +1,51 @@
 #include "ui/mein.h"
 
+#include <array>
+
 #include "game/Actions.h"
+#include "game/Cast.h"
 #include "platform/Events.h"
 #include "platform/Fields.h"
-#include "platform/Properties.h"
 #include "ui/MenuBar1.h"
 #include "ui/Portraits.h"
-#include "ui/PropertySets.h"
 
 namespace ui {
+
+namespace {
+
+// What the event of each row of the layout calls, row for row.
+struct Handlers {
+    void (mein::*action)(platform::PushButton&) = nullptr;
+    bool (mein::*keyDown)(platform::TextField&, const std::string&) = nullptr;
+};
+
+// clang-format off
+#define MEIN_HANDLERS_None(name) Handlers{nullptr, nullptr}
+#define MEIN_HANDLERS_Action(name) Handlers{&mein::name##_Action, nullptr}
+#define MEIN_HANDLERS_KeyDown(name) Handlers{nullptr, &mein::name##_KeyDown}
+// clang-format on
+#define MEIN_HANDLERS(kind, name, event, ...) MEIN_HANDLERS_##event(name),
+constexpr std::array<Handlers, layout::kControls.size()> kHandlers = {
+    VELMORAN_MAIN_WINDOW(MEIN_HANDLERS)};
+#undef MEIN_HANDLERS
+#undef MEIN_HANDLERS_KeyDown
+#undef MEIN_HANDLERS_Action
+#undef MEIN_HANDLERS_None
+
+}  // namespace
 
 mein::mein() : platform::Window(std::string(kClassName)) {}
 
 void mein::Layout() {
-    AttachMenuBar(MenuBar1());
-    platform::ApplyPropertySet(*this, WindowPropertySet());
+    ReadPortraitsAhead();
+    AttachMenuBar(*MenuBar1());
+    ApplyPropertySet(layout::kWindow);
 }
 
 void mein::CreateControls() {
     _CreateControls0();
     _CreateControls1();
-    for (const ControlRow& row : ControlTable()) {
+    for (const layout::Control& row : layout::kControls) {
         if (row.describes) {
             platform::SetBuddy(control<platform::Label>(row.name), *FindControl(*row.describes));
         }
@@ -28,69 +53,46 @@ void mein::CreateControls() {
 }
 
 void mein::_CreateControls0() {
-    for (int i = 0; i < kFirstHalf; ++i) {
-        createControl(ControlTable()[i]);
+    for (std::size_t row = 0; row < kFirstHalf; ++row) {
+        createControl(row);
     }
 }
 
 void mein::_CreateControls1() {
-    for (int i = kFirstHalf; i < kControlCount; ++i) {
-        createControl(ControlTable()[i]);
+    for (std::size_t row = kFirstHalf; row < layout::kControls.size(); ++row) {
+        createControl(row);
     }
 }
 
-void mein::createControl(const ControlRow& row) {
-    using layout::Kind;
-    NewControl(KindOf(row), std::string(row.name));
-    QWidget* control = FindControl(row.name);
-    if (control == nullptr) {
-        throw platform::NilObjectException(std::string(row.name));
+void mein::createControl(std::size_t row) {
+    const layout::Control& properties = layout::kControls[row];
+    QWidget& control = NewControl(properties.kind, std::string(properties.name));
+    if (properties.kind == platform::ControlKind::ImageWell) {
+        platform::ShowPicture(static_cast<platform::ImageWell&>(control),
+                              properties.portrait ? Portrait(*properties.portrait) : nullptr);
+    } else if (properties.textSize) {
+        platform::SetTextSize(dynamic_cast<platform::TextArea&>(control), *properties.textSize);
     }
-    if (row.kind == Kind::ImageWell) {
-        platform::ShowPicture(this->control<platform::ImageWell>(row.name),
-                              row.portrait ? Portrait(*row.portrait) : nullptr);
-    } else if (row.kind != Kind::Separator) {
-        if (row.textSize) {
-            platform::SetTextSize(this->control<platform::TextArea>(row.name), *row.textSize);
-        }
-        platform::SetTextUnit(*control, 0);
-    }
-    platform::ApplyPropertySet(*control, ControlPropertySet(row));
-    connectEvents(*control, row);
-}
-
-void mein::connectEvents(QWidget& control, const ControlRow& row) {
-    if (row.action != nullptr) {
+    ApplyPropertySet(control, properties);
+    if (const auto action = kHandlers[row].action) {
         platform::ConnectEvent(
-            dynamic_cast<platform::PushButton&>(control),
-            [this, action = row.action](platform::PushButton& button) { (this->*action)(button); });
+            static_cast<platform::PushButton&>(control),
+            [this, action](platform::PushButton& button) { (this->*action)(button); });
     }
-    if (row.keyDown != nullptr) {
-        platform::ConnectEvent(
-            dynamic_cast<platform::TextField&>(control),
-            [this, keyDown = row.keyDown](platform::TextField& field, const std::string& key) {
-                return (this->*keyDown)(field, key);
-            });
+    if (const auto keyDown = kHandlers[row].keyDown) {
+        platform::ConnectEvent(static_cast<platform::TextField&>(control),
+                               [this, keyDown](platform::TextField& field, const std::string& key) {
+                                   return (this->*keyDown)(field, key);
+                               });
     }
 }
 
-// Every button hands its press to the minion the cast gives it.
-#define MEIN_DEFINE_None(name)
-#define MEIN_DEFINE_KeyDown(name)
-#define MEIN_DEFINE_Action(name)                      \
-    void mein::name##_Action(platform::PushButton&) { \
-        game::PressButton(*this, #name);              \
-    }
-#define MEIN_DEFINE(kind, name, event, ...)    \
+#define MEIN_DEFINE(kind, name, ...)           \
     platform::kind& mein::name() {             \
         return control<platform::kind>(#name); \
-    }                                          \
-    MEIN_DEFINE_##event(name)
+    }
 VELMORAN_MAIN_WINDOW(MEIN_DEFINE)
 #undef MEIN_DEFINE
-#undef MEIN_DEFINE_Action
-#undef MEIN_DEFINE_KeyDown
-#undef MEIN_DEFINE_None
 
 // Writing the field's own text back changes nothing, so typing goes on undisturbed.
 bool mein::TextField1_KeyDown(platform::TextField& field, const std::string& /*key*/) {
@@ -98,8 +100,36 @@ bool mein::TextField1_KeyDown(platform::TextField& field, const std::string& /*k
     return false;
 }
 
+void mein::PushButton3_Action(platform::PushButton&) {
+    game::CandyAction(*this, game::kKamomiru);
+}
+void mein::PushButton4_Action(platform::PushButton&) {
+    game::PersuadeTurn(*this, game::kKamomiru);
+}
+void mein::PushButton5_Action(platform::PushButton&) {
+    game::CandyAction(*this, game::kSikaku);
+}
+void mein::PushButton8_Action(platform::PushButton&) {
+    game::PersuadeTurn(*this, game::kSikaku);
+}
+void mein::PushButton6_Action(platform::PushButton&) {
+    game::CandyAction(*this, game::kNikkusu);
+}
+void mein::PushButton9_Action(platform::PushButton&) {
+    game::PersuadeTurn(*this, game::kNikkusu);
+}
+void mein::PushButton7_Action(platform::PushButton&) {
+    game::CandyAction(*this, game::kMaru);
+}
+void mein::PushButton10_Action(platform::PushButton&) {
+    game::PersuadeTurn(*this, game::kMaru);
+}
+void mein::PushButton11_Action(platform::PushButton&) {
+    game::DespairBreak(*this, game::kNasyu);
+}
+
 platform::MenuItem& mein::menuItem(std::string_view name) {
-    if (!menuBarModel()) {
+    if (menuBarModel() == nullptr) {
         throw platform::NilObjectException("MenuBar");
     }
     platform::MenuItem* item = menuBarModel()->findItem(name);

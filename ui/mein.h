@@ -5,7 +5,7 @@
 
 #include "platform/Menu.h"
 #include "platform/Window.h"
-#include "ui/ControlTable.h"
+#include "ui/Layout.h"
 
 namespace ui {
 
@@ -15,6 +15,9 @@ class mein : public platform::Window {
 public:
     static constexpr std::string_view kClassName = "mein.mein";
 
+    // _CreateControls0 creates the rows before this one, _CreateControls1 the rest.
+    static constexpr std::size_t kFirstHalf = 30;
+
     mein();
 
     void Layout() override;
@@ -22,19 +25,22 @@ public:
     void _CreateControls0();
     void _CreateControls1();
 
-    // One accessor per control of the layout, and the handler its event names.
-#define MEIN_HANDLER_None(name)
-#define MEIN_HANDLER_Action(name) void name##_Action(platform::PushButton& button);
-#define MEIN_HANDLER_KeyDown(name) \
-    bool name##_KeyDown(platform::TextField& field, const std::string& key);
-#define MEIN_DECLARE(kind, name, event, ...) \
-    platform::kind& name();                  \
-    MEIN_HANDLER_##event(name)
+    // One accessor per control of the layout.
+#define MEIN_DECLARE(kind, name, ...) platform::kind& name();
     VELMORAN_MAIN_WINDOW(MEIN_DECLARE)
 #undef MEIN_DECLARE
-#undef MEIN_HANDLER_KeyDown
-#undef MEIN_HANDLER_Action
-#undef MEIN_HANDLER_None
+
+    // The handlers that the layout's rows connect, by their event column.
+    bool TextField1_KeyDown(platform::TextField& field, const std::string& key);
+    void PushButton3_Action(platform::PushButton& button);
+    void PushButton4_Action(platform::PushButton& button);
+    void PushButton5_Action(platform::PushButton& button);
+    void PushButton6_Action(platform::PushButton& button);
+    void PushButton7_Action(platform::PushButton& button);
+    void PushButton8_Action(platform::PushButton& button);
+    void PushButton9_Action(platform::PushButton& button);
+    void PushButton10_Action(platform::PushButton& button);
+    void PushButton11_Action(platform::PushButton& button);
 
     platform::MenuItem& EditMenu();
     platform::MenuItem& EditSelectAll();
@@ -49,8 +55,7 @@ public:
     platform::QuitMenuItem& FileQuit();
 
 private:
-    void createControl(const ControlRow& row);
-    void connectEvents(QWidget& control, const ControlRow& row);
+    void createControl(std::size_t row);
     platform::MenuItem& menuItem(std::string_view name);
 };
 

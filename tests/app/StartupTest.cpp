@@ -45,8 +45,8 @@ TEST_F(StartupTest, buildsOneApplicationAndOneWindowSharingOneMenuBar) {
     EXPECT_EQ(platform::FindLiveWindow("mein.mein"), &window);
     EXPECT_EQ(&ui::mein(), &window);
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(application->menuBar(), ui::MenuBar1());
-    EXPECT_EQ(window.menuBarModel(), ui::MenuBar1());
+    EXPECT_EQ(application->menuBar(), ui::MenuBar1().get());
+    EXPECT_EQ(window.menuBarModel(), ui::MenuBar1().get());
 
     app::FinaliseModule();
     EXPECT_EQ(platform::FindLiveWindow("mein.mein"), nullptr);

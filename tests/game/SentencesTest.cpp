@@ -33,18 +33,4 @@ TEST(Say, fillsEveryNamedPlaceOnceWithWhatThePlayerTyped) {
 TEST(Say, refusesAPlaceItHasNoFillingFor) {
     EXPECT_THROW(game::Say("{king}{third}", {{"king", "王"}}), std::invalid_argument);
 }
-
-TEST(PressButton, aButtonOfNoMinionRaisesTheNilObjectExceptionAndSaysNothing) {
-    testing_support::FieldWindow window{{"TextField2", "カモミール"}, {"TextField8", "ソニ子"}};
-    testing_support::MessageRecorder recorder;
-    for (const char* button : {"PushButton1", "TextField2", ""}) {
-        EXPECT_THROW(game::PressButton(window, button), platform::NilObjectException) << button;
-    }
-    EXPECT_TRUE(recorder.messages.empty());
-    game::PressButton(window, "PushButton3");
-    ASSERT_EQ(recorder.messages.size(), 1u);
-    EXPECT_EQ(recorder.messages[0].text,
-              "カモミールは飴を使った！ソニ子が寝返って勇者を解放してしまった！");
-}
-
 }  // namespace

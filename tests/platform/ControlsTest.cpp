@@ -1,50 +1,38 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
-#include <optional>
 
 #include "platform/Fields.h"
-#include "platform/Properties.h"
 #include "platform/Window.h"
 
 namespace {
 
 using platform::ControlKind;
-using platform::PropertySet;
 
-TEST(TextFieldLimit, zeroOrNoLimitHoldsAnyLengthAndAPositiveOneCuts) {
-    const std::pair<std::optional<int>, std::optional<qsizetype>> cases[] = {
-        {std::nullopt, std::nullopt},
-        {0, std::nullopt},
-        {5, 5},
-    };
-    for (const auto& [limit, cutAt] : cases) {
-        platform::Window window("LimitWindow");
-        auto& field =
-            dynamic_cast<platform::TextField&>(window.NewControl(ControlKind::TextField, "field"));
-        if (limit) {
-            platform::ApplyPropertySet(field, PropertySet{{"LimitText", *limit}});
-        }
-        field.insert(QString(40000, QLatin1Char('x')));  // as a paste does
-        EXPECT_EQ(field.text().size(), cutAt.value_or(40000)) << limit.value_or(-1);
-        platform::SetFieldText(field, std::string(100000, 'y'));
-        EXPECT_EQ(field.text().size(), cutAt.value_or(100000)) << limit.value_or(-1);
-    }
+TEST(TextFieldLimit, aFieldHoldsTextsOfAnyLength) {
+    platform::Window window("LimitWindow");
+    auto& field =
+        dynamic_cast<platform::TextField&>(window.NewControl(ControlKind::TextField, "field"));
+    field.insert(QString(40000, QLatin1Char('x')));  // as a paste does
+    EXPECT_EQ(field.text().size(), 40000);
+    platform::SetFieldText(field, std::string(100000, 'y'));
+    EXPECT_EQ(field.text().size(), 100000);
 }
 
 // A shown window with a text area and a field to take the focus away from it.
 class SelectionWindow : public platform::Window {
 public:
-    explicit SelectionWindow(bool hideSelection) : platform::Window("SelectionWindow") {
+    SelectionWindow() : platform::Window("SelectionWindow") {
         area = &dynamic_cast<platform::TextArea&>(NewControl(ControlKind::TextArea, "area"));
         other = &NewControl(ControlKind::TextField, "other");
-        platform::ApplyPropertySet(*area, PropertySet{{"Left", 0},
-                                                      {"Top", 0},
-                                                      {"Width", 200},
-                                                      {"Height", 100},
-                                                      {"HideSelection", hideSelection},
-                                                      {"TextColor", platform::Color{200, 0, 0}},
-                                                      {"Text", std::string("悪の組織\rselected")}});
+        QPalette red = area->palette();
+        red.setColor(QPalette::Text, QColor(200, 0, 0));
+        area->setPalette(red);
+        ApplyPropertySet(*area, platform::ControlProperties{.name = "area",
+                                                            .kind = ControlKind::TextArea,
+                                                            .width = 200,
+                                                            .height = 100,
+                                                            .text = "悪の組織\rselected"});
         platform::SetTextSize(*area, 24);
         other->setGeometry(0, 120, 100, 20);
         resize(220, 160);
@@ -72,29 +60,23 @@ public:
     QWidget* other;
 };
 
-TEST(TextAreaSelection, isHiddenWhileTheFocusIsElsewhereWhenHideSelectionIsSet) {
-    for (const bool hide : {true, false}) {
-        SelectionWindow window(hide);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        window.area->setFocus();
-        window.area->selectAll();
-        const auto [focusedHighlight, focusedRed] = window.highlightedAndRedPixels();
-        EXPECT_GT(focusedHighlight, 100) << hide;
+TEST(TextAreaSelection, isHiddenWhileTheFocusIsElsewhereAndShowsAgainWhenItComesBack) {
+    SelectionWindow window;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.area->setFocus();
+    window.area->selectAll();
+    const auto [focusedHighlight, focusedRed] = window.highlightedAndRedPixels();
+    EXPECT_GT(focusedHighlight, 100);
 
-        window.other->setFocus();
-        ASSERT_FALSE(window.area->hasFocus());
-        const auto [awayHighlight, awayRed] = window.highlightedAndRedPixels();
-        if (hide) {
-            EXPECT_EQ(awayHighlight, 0);
-            EXPECT_GT(awayRed, 20) << "the text itself stays in its own colour";
-        } else {
-            EXPECT_GT(awayHighlight, 0);
-        }
-        EXPECT_TRUE(window.area->textCursor().hasSelection()) << hide;
+    window.other->setFocus();
+    ASSERT_FALSE(window.area->hasFocus());
+    const auto [awayHighlight, awayRed] = window.highlightedAndRedPixels();
+    EXPECT_EQ(awayHighlight, 0);
+    EXPECT_GT(awayRed, 20) << "the text itself stays in its own colour";
+    EXPECT_TRUE(window.area->textCursor().hasSelection());
 
-        window.area->setFocus();
-        EXPECT_EQ(window.highlightedAndRedPixels().first, focusedHighlight) << hide;
-    }
+    window.area->setFocus();
+    EXPECT_EQ(window.highlightedAndRedPixels().first, focusedHighlight);
 }
 
 }  // namespace

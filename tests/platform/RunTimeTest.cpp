@@ -16,28 +16,6 @@ namespace {
 
 using testing_support::MessageRecorder;
 
-void throwNilObject(void*) {
-    throw platform::NilObjectException("bosshp");
-}
-void throwLogicError(void*) {
-    throw std::logic_error("not ours");
-}
-void setFlag(void* flag) {
-    *static_cast<bool*>(flag) = true;
-}
-
-TEST(ExceptionInvoker, capturesFrameworkExceptionsAndPassesOthersOn) {
-    bool ran = false;
-    EXPECT_EQ(platform::CaptureRuntimeException(&setFlag, &ran), nullptr);
-    EXPECT_TRUE(ran);
-
-    const std::exception_ptr captured = platform::CaptureRuntimeException(&throwNilObject, nullptr);
-    ASSERT_NE(captured, nullptr);
-    EXPECT_THROW(std::rethrow_exception(captured), platform::NilObjectException);
-
-    EXPECT_THROW(platform::CaptureRuntimeException(&throwLogicError, nullptr), std::logic_error);
-}
-
 TEST(EventHandlers, anExceptionLeavingAHandlerIsReportedNotCrashing) {
     MessageRecorder recorder;
     platform::PushButton button;

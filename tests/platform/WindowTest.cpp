@@ -4,13 +4,12 @@
 #include <QTabBar>
 #include <QTest>
 
-#include "platform/Properties.h"
 #include "platform/Window.h"
 
 namespace {
 
 using platform::ControlKind;
-using platform::PropertySet;
+using platform::ControlProperties;
 using platform::Window;
 
 class HookedWindow : public Window {
@@ -46,32 +45,28 @@ TEST(WindowConstruction, anExceptionInAHookLeavesNoHalfBuiltWindowBehind) {
     EXPECT_EQ(platform::FindLiveWindow("test.hooked"), nullptr);
 }
 
-PropertySet placed(const char* name, int page, int left, int tabIndex) {
-    return {{"Name", std::string(name)},
-            {"Left", left},
-            {"Top", 100},
-            {"Width", 40},
-            {"Height", 20},
-            {"TabPanelIndex", page},
-            {"TabIndex", tabIndex},
-            {"Visible", true},
-            {"InitialParent", std::string(page == 0 ? "" : "panel")}};
-}
-
 // A window with a tab panel of two pages: fields "a" (tab 2) and "b" (tab 0) on the window,
 // "p1" on page 1 and "q2", "p2" on page 2.
 class PagedWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         window = new Window("test.paged");
+        window->ApplyPropertySet(platform::WindowProperties{.width = 500, .height = 300});
         auto add = [&](ControlKind kind, const char* name, int page, int left, int tabIndex) {
             QWidget& control = window->NewControl(kind, name);
-            PropertySet set = placed(name, page, left, tabIndex);
+            ControlProperties properties{.name = name,
+                                         .kind = kind,
+                                         .page = page,
+                                         .left = left,
+                                         .top = 100,
+                                         .width = 40,
+                                         .height = 20,
+                                         .tabIndex = tabIndex};
             if (kind == ControlKind::TabPanel) {
-                set.insert(set.begin() + 1, {"TabDefinition", std::string("one\rtwo")});
-                set.push_back({"Width", 200});  // room for both tabs without scroll buttons
+                properties.text = "one\rtwo";
+                properties.width = 200;  // room for both tabs without scroll buttons
             }
-            platform::ApplyPropertySet(control, set);
+            window->ApplyPropertySet(control, properties);
         };
         add(ControlKind::TextField, "a", 0, 10, 2);
         add(ControlKind::TabPanel, "panel", 0, 300, 1);
@@ -79,7 +74,6 @@ protected:
         add(ControlKind::TextField, "p1", 1, 120, 0);
         add(ControlKind::TextField, "q2", 2, 170, 5);
         add(ControlKind::TextField, "p2", 2, 220, 1);
-        platform::ApplyPropertySet(*window, {{"Width", 500}, {"Height", 300}});
         window->finishConstruction();
         window->show();
         window->activateWindow();
@@ -106,6 +100,16 @@ TEST_F(PagedWindow, showsOnlyTheControlsOfTheSelectedPageAtWindowCoordinates) {
     }
     EXPECT_EQ(control("p2").geometry(), QRect(220, 100, 40, 20));
     EXPECT_EQ(control("p2").parentWidget(), &window->content());
+    EXPECT_EQ(window->content().size(), QSize(500, 300));
+}
+
+TEST(PagedWindowProperties, aControlForAPageNeedsTheTabPanelFirst) {
+    Window window("test.panelless");
+    QWidget& field = window.NewControl(ControlKind::TextField, "p1");
+    EXPECT_THROW(
+        window.ApplyPropertySet(
+            field, ControlProperties{.name = "p1", .kind = ControlKind::TextField, .page = 1}),
+        platform::NilObjectException);
 }
 
 TEST_F(PagedWindow, focusFollowsTabIndexThroughThePanelIntoItsPages) {
@@ -123,9 +127,7 @@ TEST_F(PagedWindow, focusFollowsTabIndexThroughThePanelIntoItsPages) {
     EXPECT_EQ(order, (std::vector<std::string>{"b", "panel", "p2", "q2", "a"}));
 }
 
-TEST_F(PagedWindow, keepsEveryPropertyReadableOnItsControl) {
-    EXPECT_EQ(control("q2").property("TabIndex").toInt(), 5);
-    EXPECT_EQ(control("q2").property("InitialParent").toString(), QStringLiteral("panel"));
+TEST_F(PagedWindow, hasATabForEachPartOfThePanelsDefinition) {
     EXPECT_EQ(panel().count(), 2);
     EXPECT_EQ(panel().tabText(1), QStringLiteral("two"));
 }

@@ -6,14 +6,14 @@
 #include <set>
 
 #include "game/Cast.h"
-#include "ui/ControlTable.h"
+#include "ui/Layout.h"
 
 namespace {
 
-const ui::ControlRow& rowNamed(std::string_view name) {
-    const auto& table = ui::ControlTable();
+const layout::Control& rowNamed(std::string_view name) {
+    const auto& table = layout::kControls;
     const auto row = std::find_if(table.begin(), table.end(),
-                                  [&](const ui::ControlRow& r) { return r.name == name; });
+                                  [&](const layout::Control& r) { return r.name == name; });
     EXPECT_NE(row, table.end()) << name;
     return *row;
 }
@@ -35,7 +35,7 @@ TEST(Cast, eachMinionsControlsStandOnItsOwnPage) {
         for (const auto& button :
              {minion.candyButton, minion.persuadeButton, minion.despairButton}) {
             if (button) {
-                EXPECT_EQ(rowNamed(*button).kind, layout::Kind::PushButton) << *button;
+                EXPECT_EQ(rowNamed(*button).kind, platform::ControlKind::PushButton) << *button;
                 EXPECT_TRUE(castButtons.insert(*button).second) << *button;
             }
         }
@@ -43,8 +43,8 @@ TEST(Cast, eachMinionsControlsStandOnItsOwnPage) {
         EXPECT_EQ(page == 5, !minion.persuadeButton);
         EXPECT_EQ(page == 5, minion.despairButton.has_value());
     }
-    for (const ui::ControlRow& row : ui::ControlTable()) {
-        if (row.kind == layout::Kind::PushButton) {
+    for (const layout::Control& row : layout::kControls) {
+        if (row.kind == platform::ControlKind::PushButton) {
             EXPECT_EQ(castButtons.count(row.name), 1u) << row.name;
         }
     }
@@ -62,8 +62,8 @@ TEST(Cast, eachWellNamesTheGetterOfItsPortrait) {
         {"ImageWell2", "nikkusu"}, {"ImageWell5", "maru"},     {"ImageWell7", "nasyu"},
         {"ImageWell6", "torio"},
     };
-    for (const ui::ControlRow& row : ui::ControlTable()) {
-        if (row.kind == layout::Kind::ImageWell) {
+    for (const layout::Control& row : layout::kControls) {
+        if (row.kind == platform::ControlKind::ImageWell) {
             ASSERT_TRUE(row.portrait.has_value()) << row.name;
             EXPECT_EQ(*row.portrait, portraits.at(row.name));
         } else {

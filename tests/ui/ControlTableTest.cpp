@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QTabBar>
+#include <algorithm>
 #include <set>
 
 #include "platform/Fields.h"
+#include "platform/QtText.h"
 #include "support/MainWindowFixture.h"
-#include "ui/ControlTable.h"
-#include "ui/PropertySets.h"
 
 namespace {
 
@@ -113,7 +114,18 @@ std::string displayedText(QWidget& control) {
         }
         return tabs.join(QLatin1Char('\r')).toStdString();
     }
-    return control.property("Text").toString().toStdString();
+    if (auto* area = dynamic_cast<platform::TextArea*>(&control)) {
+        return area->toPlainText().toStdString();
+    }
+    if (auto* label = dynamic_cast<QLabel*>(&control)) {
+        return label->text().toStdString();
+    }
+    return "";  // an image well or a separator
+}
+
+// What a label or a text area shows for a text: a carriage return breaks the line.
+std::string shown(const char* text) {
+    return platform::forDisplay(QString::fromUtf8(text)).toStdString();
 }
 
 const char* kindOf(QWidget& control) {
@@ -135,6 +147,7 @@ const char* kindOf(QWidget& control) {
     return "?";
 }
 
+// The focus order is checked page by page in MainWindowTest.
 TEST_F(ControlTableTest, everyControlStandsWhereTheDesignPutsItWithItsTexts) {
     ASSERT_EQ(window->controls().size(), std::size(kExpected));
     for (std::size_t i = 0; i < std::size(kExpected); ++i) {
@@ -144,18 +157,73 @@ TEST_F(ControlTableTest, everyControlStandsWhereTheDesignPutsItWithItsTexts) {
         EXPECT_EQ(control.objectName().toStdString(), e.name);
         EXPECT_EQ(window->FindControl(e.name), &control);
         EXPECT_STREQ(kindOf(control), e.kind);
-        EXPECT_EQ(control.property("TabPanelIndex").toInt(), e.page);
+        window->TabPanel1().setCurrentIndex(e.page == 0 ? 0 : e.page - 1);
+        EXPECT_TRUE(control.isVisible());
+        if (e.page != 0) {
+            window->TabPanel1().setCurrentIndex(e.page % 5);
+            EXPECT_FALSE(control.isVisible()) << "on another page";
+        }
         EXPECT_EQ(control.geometry(), e.geometry);
         EXPECT_EQ(control.parentWidget(), &window->content());
-        EXPECT_EQ(control.property("TabIndex").toInt(), e.tabIndex);
         if (e.text != nullptr) {
-            EXPECT_EQ(displayedText(control), e.text);
+            const bool exact = dynamic_cast<QLineEdit*>(&control) ||
+                               dynamic_cast<QPushButton*>(&control) ||
+                               dynamic_cast<QTabWidget*>(&control);
+            EXPECT_EQ(displayedText(control), exact ? e.text : shown(e.text));
         }
         EXPECT_EQ(control.toolTip().toStdString(), e.help);
         if (auto* field = dynamic_cast<QLineEdit*>(&control)) {
             EXPECT_EQ(field->placeholderText().toStdString(), e.cue);
             EXPECT_FALSE(field->isReadOnly());
         }
+    }
+}
+
+// Tab visits the fields, areas, buttons and the tab panel of the window by TabIndex, and
+// after the panel those of the selected page by theirs.
+TEST_F(ControlTableTest, tabVisitsEveryPageInTheOrderOfTheDesign) {
+    const auto takesFocus = [](const ExpectedControl& e) {
+        return std::string_view(e.kind) != "ImageWell" && std::string_view(e.kind) != "Label" &&
+               std::string_view(e.kind) != "Separator";
+    };
+    const auto byTabIndex = [](int page) {
+        std::vector<const ExpectedControl*> controls;
+        for (const ExpectedControl& e : kExpected) {
+            if (e.page == page) {
+                controls.push_back(&e);
+            }
+        }
+        std::stable_sort(controls.begin(), controls.end(),
+                         [](const auto* a, const auto* b) { return a->tabIndex < b->tabIndex; });
+        return controls;
+    };
+    for (int page = 1; page <= 5; ++page) {
+        SCOPED_TRACE(page);
+        std::vector<std::string> expected;
+        for (const ExpectedControl* e : byTabIndex(0)) {
+            if (takesFocus(*e)) {
+                expected.push_back(e->name);
+            }
+            if (std::string_view(e->kind) == "TabPanel") {
+                for (const ExpectedControl* onPage : byTabIndex(page)) {
+                    if (takesFocus(*onPage)) {
+                        expected.push_back(onPage->name);
+                    }
+                }
+            }
+        }
+        window->TabPanel1().setCurrentIndex(page - 1);
+        window->FindControl(expected.front())->setFocus();
+        std::vector<std::string> seen;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            // The panel takes the focus through its tab bar.
+            QWidget* named = qobject_cast<QTabBar*>(focus) ? focus->parentWidget() : focus;
+            seen.push_back(named->objectName().toStdString());
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        EXPECT_EQ(seen, expected);
     }
 }
 
@@ -193,7 +261,6 @@ TEST_F(ControlTableTest, theProfilesKeepTheirTextAndShowTheirLineBreaks) {
     for (const auto& [name, text] : kProfiles) {
         SCOPED_TRACE(name);
         auto& area = control<platform::TextArea>(name);
-        EXPECT_EQ(area.property("Text").toString().toStdString(), text);
         EXPECT_EQ(area.toPlainText(),
                   QString::fromUtf8(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
         EXPECT_FALSE(area.isReadOnly());
@@ -244,116 +311,6 @@ TEST_F(ControlTableTest, screenReadersHearEachValueFieldByItsLabelAndEachHelpTag
     }
     QAccessibleInterface* button = QAccessible::queryAccessibleInterface(&window->PushButton11());
     EXPECT_EQ(button->text(QAccessible::Description).toStdString(), "すぐ終わります");
-}
-
-TEST(PropertySets, followTheOrderOfTheirKindWithEveryControlsValues) {
-    const std::pair<const char*, std::vector<std::string>> tails[] = {
-        {"ImageWell1",
-         {"TabStop", "InitialParent", "Visible", "HelpTag", "AutoDeactivate", "Enabled"}},
-        {"TextField2",
-         {"TabStop",
-          "Border",
-          "Password",
-          "UseFocusRing",
-          "TextColor",
-          "BackColor",
-          "Enabled",
-          "Format",
-          "Visible",
-          "HelpTag",
-          "AutoDeactivate",
-          "TextFont",
-          "Bold",
-          "Italic",
-          "Underline",
-          "CueText",
-          "Text",
-          "Mask",
-          "ReadOnly",
-          "LimitText",
-          "AcceptTabs",
-          "Alignment",
-          "AutomaticallyCheckSpelling",
-          "DataSource",
-          "DataField",
-          "InitialParent"}},
-        {"TextArea0",
-         {"TabStop",
-          "Border",
-          "Multiline",
-          "ScrollbarHorizontal",
-          "ScrollbarVertical",
-          "Styled",
-          "UseFocusRing",
-          "TextColor",
-          "BackColor",
-          "Enabled",
-          "Format",
-          "Visible",
-          "HelpTag",
-          "AutoDeactivate",
-          "HideSelection",
-          "TextFont",
-          "Bold",
-          "Italic",
-          "Underline",
-          "Text",
-          "Mask",
-          "ReadOnly",
-          "LimitText",
-          "AcceptTabs",
-          "Alignment",
-          "AutomaticallyCheckSpelling",
-          "DataSource",
-          "DataField"}},
-        {"Label4",
-         {"Text", "TextAlign", "TextColor", "Multiline", "Enabled", "Visible", "Selectable",
-          "Transparent", "HelpTag", "AutoDeactivate", "TextFont", "Bold", "Italic", "Underline",
-          "DataSource", "DataField", "InitialParent"}},
-        {"PushButton11",
-         {"TabStop", "Caption", "Default", "Cancel", "Enabled", "Visible", "HelpTag",
-          "AutoDeactivate", "ButtonStyle", "TextFont", "Bold", "Italic", "Underline",
-          "InitialParent"}},
-        {"TabPanel1",
-         {"TabStop", "TabDefinition", "SmallTabs", "Value", "Visible", "HelpTag", "AutoDeactivate",
-          "Enabled", "TextFont", "Bold", "Italic", "Underline", "InitialParent"}},
-    };
-    const std::vector<std::string> head = {"Name",      "Index",      "Left",          "Top",
-                                           "Width",     "Height",     "LockLeft",      "LockTop",
-                                           "LockRight", "LockBottom", "TabPanelIndex", "TabIndex"};
-    for (const auto& [name, tail] : tails) {
-        const auto& table = ui::ControlTable();
-        const std::string_view wanted = name;
-        const auto row = std::find_if(table.begin(), table.end(),
-                                      [&](const ui::ControlRow& r) { return r.name == wanted; });
-        ASSERT_NE(row, table.end());
-        std::vector<std::string> names;
-        for (const platform::Property& p : ui::ControlPropertySet(*row)) {
-            names.push_back(p.name);
-        }
-        std::vector<std::string> expected = head;
-        expected.insert(expected.end(), tail.begin(), tail.end());
-        EXPECT_EQ(names, expected) << name;
-    }
-    const platform::PropertySet set = ui::ControlPropertySet(ui::ControlTable()[0]);
-    EXPECT_EQ(std::get<std::int32_t>(set[1].value), std::numeric_limits<std::int32_t>::min());
-}
-
-TEST(PropertySets, fieldsOnTheWindowHaveNoInitialParentAndOnPagesTheTabPanel) {
-    for (const ui::ControlRow& row : ui::ControlTable()) {
-        const platform::PropertySet set = ui::ControlPropertySet(row);
-        const auto parent = std::find_if(set.begin(), set.end(), [](const platform::Property& p) {
-            return p.name == "InitialParent";
-        });
-        const bool editable =
-            row.kind == layout::Kind::TextField || row.kind == layout::Kind::TextArea;
-        if (editable && row.page == 0) {
-            EXPECT_EQ(parent, set.end()) << row.name;
-        } else {
-            ASSERT_NE(parent, set.end()) << row.name;
-            EXPECT_EQ(std::get<std::string>(parent->value), row.page == 0 ? "" : "TabPanel1");
-        }
-    }
 }
 
 }  // namespace

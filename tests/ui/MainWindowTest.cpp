@@ -11,7 +11,6 @@
 #include "support/Doubles.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalDriver.h"
-#include "ui/ControlTable.h"
 
 namespace {
 
@@ -109,7 +108,7 @@ TEST_F(MainWindowTest, choosingATabShowsExactlyThatPagesControls) {
     EXPECT_EQ(window->TabPanel1().currentIndex(), 0);
     for (int page = 1; page <= static_cast<int>(game::kMinions.size()); ++page) {
         showPage(page);
-        for (const ui::ControlRow& row : ui::ControlTable()) {
+        for (const layout::Control& row : layout::kControls) {
             const bool shown = row.page == 0 || row.page == page;
             EXPECT_EQ(window->FindControl(row.name)->isVisible(), shown)
                 << row.name << " with page " << page;
@@ -238,16 +237,6 @@ TEST_F(MainWindowTest, theImplicitInstanceIsTheSameWindowWhileItIsOpen) {
 TEST_F(MainWindowTest, theDemonKingsLineBreaksWhereItsTextHoldsACarriageReturn) {
     EXPECT_EQ(window->Label2().text(),
               QStringLiteral("「全く魔王軍が\n勇者を救出とかあり得ん！」"));
-}
-
-// What start-up registers for the window: every handler the table connects, in order.
-TEST(Handlers, areTheKingsNameKeyAndEveryButtonsAction) {
-    EXPECT_EQ(
-        ui::HandlerNames(),
-        (std::vector<std::string>{"TextField1_KeyDown", "PushButton3_Action", "PushButton4_Action",
-                                  "PushButton5_Action", "PushButton6_Action", "PushButton7_Action",
-                                  "PushButton8_Action", "PushButton9_Action", "PushButton10_Action",
-                                  "PushButton11_Action"}));
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST(MenuBar1, isBuiltOnceWithItsMenusInOrder) {
 using MenuBarOnWindow = MainWindowFixture;
 
 TEST_F(MenuBarOnWindow, theWindowShowsTheSharedBarWithShortcutsAndSeparators) {
-    EXPECT_EQ(window->menuBarModel(), ui::MenuBar1());
+    EXPECT_EQ(window->menuBarModel(), ui::MenuBar1().get());
     const QList<QAction*> menus = window->menuBar()->actions();
     ASSERT_EQ(menus.size(), 2);
     EXPECT_EQ(menus[0]->text(), QStringLiteral("ファイル"));
