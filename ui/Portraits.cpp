@@ -1,7 +1,10 @@
 #include "ui/Portraits.h"
 
 #include <array>
+#include <future>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/Exceptions.h"
 
@@ -14,6 +17,7 @@ public:
     explicit constexpr PortraitGetter(std::string_view name) : m_name(name) {}
 
     std::string_view name() const { return m_name; }
+    std::string file() const { return std::string(m_name) + ".jpg"; }
 
     platform::PictureRef operator()() {
         if (!m_called) {
@@ -21,24 +25,37 @@ public:
             m_cache.reset();
         }
         if (!m_cache) {
-            if (const auto folder = platform::ResourcesFolder()) {
-                const std::string file = std::string(m_name) + ".jpg";
-                const auto item = folder->child(file);
-                if (!item) {
-                    throw platform::NilObjectException(file);
-                }
-                m_cache = item->openAsPicture();
+            if (m_pending.valid()) {
+                m_cache = m_pending.get();
+            } else if (const auto folder = platform::ResourcesFolder()) {
+                m_cache = itemIn(*folder).openAsPicture();
             }
         }
         return m_cache;
     }
 
-    void forget() { m_called = false; }
+    // Whether the next call reads the file.
+    bool readsNext() const { return !m_called || !m_cache; }
+    void expect(std::future<platform::PictureRef> picture) { m_pending = std::move(picture); }
+
+    platform::FolderItem itemIn(const platform::FolderItem& folder) const {
+        const auto item = folder.child(file());
+        if (!item) {
+            throw platform::NilObjectException(file());
+        }
+        return *item;
+    }
+
+    void forget() {
+        m_called = false;
+        m_pending = {};
+    }
 
 private:
     std::string_view m_name;
     bool m_called = false;
     platform::PictureRef m_cache;
+    std::future<platform::PictureRef> m_pending;
 };
 
 std::array<PortraitGetter, 7>& getters() {
@@ -47,6 +64,12 @@ std::array<PortraitGetter, 7>& getters() {
         PortraitGetter("nikkusu"), PortraitGetter("maru"),     PortraitGetter("nasyu"),
         PortraitGetter("torio")};
     return all;
+}
+
+// The thread reading ahead; waited for at exit at the latest.
+std::future<void>& reader() {
+    static std::future<void> thread;
+    return thread;
 }
 
 }  // namespace
@@ -80,6 +103,33 @@ platform::PictureRef nasyu() {
 }
 platform::PictureRef torio() {
     return Portrait("torio");
+}
+
+void ReadPortraitsAhead() {
+    const auto folder = platform::ResourcesFolder();
+    if (reader().valid()) {
+        reader().get();
+    }
+    if (!folder) {
+        return;
+    }
+    std::vector<std::pair<platform::FolderItem, std::promise<platform::PictureRef>>> reads;
+    for (PortraitGetter& getter : getters()) {
+        std::optional<platform::FolderItem> item = folder->child(getter.file());
+        if (getter.readsNext() && item) {
+            reads.emplace_back(std::move(*item), std::promise<platform::PictureRef>());
+            getter.expect(reads.back().second.get_future());
+        }
+    }
+    reader() = std::async(std::launch::async, [reads = std::move(reads)]() mutable {
+        for (auto& [item, picture] : reads) {
+            try {
+                picture.set_value(item.openAsPicture());
+            } catch (...) {
+                picture.set_exception(std::current_exception());
+            }
+        }
+    });
 }
 
 void ForgetPortraits() {

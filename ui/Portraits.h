@@ -20,6 +20,12 @@ platform::PictureRef maru();
 platform::PictureRef nasyu();
 platform::PictureRef torio();
 
+// Starts reading and decoding, on a thread of its own, the portrait of every getter whose
+// next call would read its file; that call then takes the picture read ahead, so the window's
+// controls are built while the pictures are decoded. The getters keep their order and their
+// results.
+void ReadPortraitsAhead();
+
 // Makes every getter behave as on its first call again, so a test can start afresh.
 void ForgetPortraits();
 
