@@ -105,24 +105,43 @@ PictureRef decodeJpeg(QByteArray data) {
 }
 
 #if defined(Q_OS_LINUX)
+// The executable's folder byte for byte, as the kernel names it; none without /proc.
+std::optional<QByteArray> executableFolderBytes() {
+    std::array<char, PATH_MAX> target{};
+    const ssize_t length = ::readlink("/proc/self/exe", target.data(), target.size());
+    if (length <= 0 || static_cast<std::size_t>(length) >= target.size()) {
+        return std::nullopt;
+    }
+    const QByteArray executable(target.data(), length);
+    const qsizetype slash = executable.lastIndexOf('/');
+    if (slash < 0) {
+        return std::nullopt;
+    }
+    return executable.left(slash);
+}
+
 // A folder whose name is not valid UTF-8 (a Shift_JIS name from an unpacked archive) has no
-// QString that names it, and applicationDirPath() is then empty. The process holds the
-// resources folder open, found from the kernel's own link to the executable, and reaches it
-// through that descriptor's name under /proc.
+// QString that names it: applicationDirPath() is then empty on Qt 6.4 and 6.8, and on 6.11 a
+// lossy name that leads to no folder, or to someone else's. Only a name that turns back into
+// the kernel's exact bytes is trusted.
+bool namesExecutableFolder(const QString& folder) {
+    if (folder.isEmpty()) {
+        return false;
+    }
+    const std::optional<QByteArray> bytes = executableFolderBytes();
+    return !bytes || QFile::encodeName(folder) == *bytes;
+}
+
+// Any other folder is reached through a descriptor: the process holds the resources folder
+// open and names it by that descriptor's entry under /proc.
 QString resourcesThroughDescriptor() {
     static int held = -1;
     if (held < 0) {
-        std::array<char, PATH_MAX> target{};
-        const ssize_t length = ::readlink("/proc/self/exe", target.data(), target.size());
-        if (length <= 0 || static_cast<std::size_t>(length) >= target.size()) {
+        const std::optional<QByteArray> folder = executableFolderBytes();
+        if (!folder) {
             return {};
         }
-        const QByteArray executable(target.data(), length);
-        const qsizetype slash = executable.lastIndexOf('/');
-        if (slash < 0) {
-            return {};
-        }
-        const QByteArray resources = executable.left(slash) + "/../Resources";
+        const QByteArray resources = *folder + "/../Resources";
         held = ::open(resources.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (held < 0) {
             return {};
@@ -139,14 +158,15 @@ QString resourcesPath() {
         return toQString(*resourcesOverride());
     }
     const QString executableFolder = QCoreApplication::applicationDirPath();
+#if defined(Q_OS_LINUX)
+    if (!namesExecutableFolder(executableFolder)) {
+        return resourcesThroughDescriptor();
+    }
+#endif
     if (!executableFolder.isEmpty()) {
         return QDir(executableFolder).absoluteFilePath(QStringLiteral("../Resources"));
     }
-#if defined(Q_OS_LINUX)
-    return resourcesThroughDescriptor();
-#else
     return {};
-#endif
 }
 
 }  // namespace
