@@ -130,11 +130,10 @@ check_command_line() {
     grep -q "no-such-option" <<<"$err" || fail "$command --no-such-option said: $err"
 }
 
-# build_package SOURCE_DIR COPY_DIR LOG: copies the sources that git knows of (tracked files
-# and new ones it does not ignore, as they are in the working tree) into COPY_DIR, which must
-# be empty, and runs dpkg-buildpackage there; the packages land in COPY_DIR/..
-build_package() {
-    local source_dir=$1 copy=$2 log=$3
+# copy_sources SOURCE_DIR COPY_DIR: copies the sources that git knows of (tracked files and new
+# ones it does not ignore, as they are in the working tree) into COPY_DIR, which must be empty.
+copy_sources() {
+    local source_dir=$1 copy=$2
     git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1 ||
         fail "$source_dir is no git checkout: the package is built from the files git knows"
     git -C "$source_dir" ls-files -z --cached --others --exclude-standard |
@@ -142,12 +141,20 @@ build_package() {
             [[ -e $source_dir/$file || -L $source_dir/$file ]] && printf '%s\0' "$file"
         done | tar -C "$source_dir" --null -T - -cf - | tar -C "$copy" -xf - ||
         fail "cannot copy the sources into $copy"
+}
+
+# build_package SOURCE_DIR COPY_DIR LOG [check]: copies the sources into COPY_DIR, which must be
+# empty, and runs dpkg-buildpackage there; the packages land in COPY_DIR/.. The
+# package's own tests run only when "check" is given: nocheck otherwise.
+build_package() {
+    local source_dir=$1 copy=$2 log=$3 options="nocheck parallel=$(nproc)"
+    [[ ${4:-} == check ]] && options="parallel=$(nproc)"
+    copy_sources "$source_dir" "$copy"
     local tool
     for tool in dpkg-buildpackage dh; do
         command -v "$tool" >/dev/null || fail "no $tool: dpkg-dev and debhelper are needed"
     done
-    (cd "$copy" && DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" \
-        dpkg-buildpackage -us -uc -b) >"$log" 2>&1 ||
+    (cd "$copy" && DEB_BUILD_OPTIONS=$options dpkg-buildpackage -us -uc -b) >"$log" 2>&1 ||
         { tail -n 40 "$log" >&2; fail "dpkg-buildpackage failed in $copy (log: $log)"; }
 }
 

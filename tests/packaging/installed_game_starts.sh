@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# installed_game_starts.sh --build BUILD_DIR | --deb DEB_DIR
+# installed_game_starts.sh --build BUILD_DIR | --deb DEB_DIR | --command COMMAND
 # Installs the build into a temporary prefix, or unpacks the Debian package into a temporary
-# root, and starts the installed command (a link) on a private X server. Checks that the seven
+# root, or takes a command already installed (the package's autopkgtest), and starts the
+# installed command (a link) on a private X server. Checks that the seven
 # portraits, read through the installed Resources link, are all on the screen: the Demon King
 # and the captors on the main page, and a different minion on each of the five pages that
 # Ctrl+Tab turns to. Then quits with Ctrl+Q and expects exit status 0.
@@ -11,7 +12,7 @@ export LC_ALL=C.UTF-8
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
 
-usage="usage: installed_game_starts.sh --build BUILD_DIR | --deb DEB_DIR"
+usage="usage: installed_game_starts.sh --build BUILD_DIR | --deb DEB_DIR | --command COMMAND"
 kind=${1:?$usage}
 from=${2:?$usage}
 make_work_dir
@@ -25,6 +26,7 @@ case $kind in
         dpkg-deb -x "$deb" "$work/root" || fail "cannot unpack $deb"
         command=$work/root/usr/games/velmoran
         ;;
+    --command) command=$from ;;
     *) fail "$usage" ;;
 esac
 

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# deb_piuparts.sh DEB_DIR SOURCE_DIR
+# Puts the built package through piuparts in a clean, minimal Debian of this machine's release
+# (tools/debian-root): installs it with its dependencies, removes and purges it, and fails on
+# any file it leaves behind or changes, or on a maintainer script that fails. Needs root and
+# the mirror; skips, with status 77, without root or outside Debian.
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/common.sh"
+
+usage="usage: deb_piuparts.sh DEB_DIR SOURCE_DIR"
+deb_dir=${1:?$usage}
+source_dir=${2:?$usage}
+skip() {
+    echo "SKIP: $*"
+    exit 77
+}
+((EUID == 0)) || skip "piuparts needs root"
+suite=$(. /etc/os-release && [[ ${ID:-} == debian ]] && echo "${VERSION_CODENAME:-}")
+[[ -n $suite ]] || skip "not a Debian system: no clean root of its release to test in"
+command -v piuparts >/dev/null || fail "no piuparts (tools/setup installs it)"
+deb=$(deb_file "$deb_dir") || exit 1
+tarball=$("$source_dir/tools/debian-root" "$suite") || fail "no clean Debian $suite root"
+mirror=$(sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/*.sources 2>/dev/null | awk '{print $1; exit}')
+[[ -n $mirror ]] || mirror=$(awk '$1 == "deb" {print $2; exit}' /etc/apt/sources.list 2>/dev/null)
+[[ -n $mirror ]] || fail "no mirror in apt's sources"
+make_work_dir
+
+# The package is not in the archive, so there is no earlier version to upgrade from.
+piuparts --basetgz "$tarball" --distribution "$suite" --mirror "$mirror main" \
+    --no-upgrade-test --tmpdir /var/tmp "$deb" >"$work/piuparts.log" 2>&1
+status=$?
+if ((status != 0)); then
+    tail -n 60 "$work/piuparts.log" >&2
+    fail "piuparts exited with status $status"
+fi
+grep -E 'PASS: ' "$work/piuparts.log" | tail -n 3
+echo "PASS: piuparts installed, removed and purged $(basename "$deb") in a clean Debian $suite"
