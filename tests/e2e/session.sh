@@ -1,5 +1,8 @@
-# Shared by the end-to-end scripts: a private display server and a way to fail.
-# Source it; it sets `work` to a private folder that is removed on exit.
+#!/usr/bin/env bash
+# The one way the scripts that show the game get a display: a private X server, and a way to
+# fail. The end-to-end and packaging scripts source it; it sets `work` to a private folder
+# that is removed on exit. Run as `session.sh COMMAND...`, it runs the command on a private X
+# server of its own, as the start-up benchmark does.
 
 # xdotool matches window titles through the C library: the Japanese title needs a UTF-8 locale.
 export LC_ALL=C.UTF-8
@@ -66,3 +69,10 @@ wait_for_exit() {
     done
     fail "the game did not end"
 }
+
+if [[ ${BASH_SOURCE[0]} == "$0" ]]; then
+    (($#)) || fail "usage: session.sh COMMAND [ARGUMENT...]"
+    start_xvfb
+    "$@"
+    exit
+fi
