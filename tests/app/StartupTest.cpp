@@ -71,7 +71,7 @@ TEST_F(StartupTest, theGameCarriesItsNameAndIconWithoutChangingTheWindowTitle) {
     app::SetUpToolkit();
     // A pixmap, not just an icon: an icon names its file before it is read.
     EXPECT_FALSE(QApplication::windowIcon().pixmap(48, 48).isNull());
-    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("io.github.velmoran.Velmoran"));
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral(VELMORAN_APP_ID));
 
     testing_support::ModalDriver driver;
     platform::ShowMessage("飴");
