@@ -26,9 +26,13 @@ mirror=$(sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/*.sources 2>/dev/null | 
 [[ -n $mirror ]] || fail "no mirror in apt's sources"
 make_work_dir
 
-# The package is not in the archive, so there is no earlier version to upgrade from.
+# The package is not in the archive, so there is no earlier version to upgrade from. On Debian
+# 13, installing the dependencies leaves debconf's /var/cache/debconf/tmp.ci, where
+# dpkg-preconfigure unpacks their configuration scripts: the system's folder, not this
+# package's, so piuparts passes over it.
 piuparts --basetgz "$tarball" --distribution "$suite" --mirror "$mirror main" \
-    --no-upgrade-test --tmpdir /var/tmp "$deb" >"$work/piuparts.log" 2>&1
+    --no-upgrade-test --ignore=/var/cache/debconf/tmp.ci/ --tmpdir /var/tmp "$deb" \
+    >"$work/piuparts.log" 2>&1
 status=$?
 if ((status != 0)); then
     tail -n 60 "$work/piuparts.log" >&2
