@@ -9,7 +9,8 @@ public:
     virtual double nextFraction() = 0;
 };
 
-// Installs a source (nullptr restores the system-seeded one) and returns the one it replaces.
+// Installs a source (nullptr restores the system-seeded one) and returns the one it replaces;
+// tests script the game's chance with it.
 RandomSource* SetRandomSource(RandomSource* source);
 
 double RandomFraction();

@@ -87,6 +87,21 @@ TEST_F(PortraitsTest, aLoadedPictureIsNeverReadAgain) {
     EXPECT_EQ(platform::PictureFileReads(), before + 7);
 }
 
+// The window reads its portraits ahead, on a thread of their own, while it builds itself.
+TEST_F(PortraitsTest, theWindowReadsEachPortraitOnceWhileItIsBuiltAndNeverAgain) {
+    copyOfResources();
+    const int before = platform::PictureFileReads();
+    ui::MeinWindow* window = &ui::mein();
+    EXPECT_EQ(platform::PictureFileReads(), before + 7);
+    for (const Portrait& p : kPortraits) {
+        EXPECT_EQ(window->control<platform::ImageWell>(p.well).picture(), p.getter()) << p.file;
+    }
+    delete window;
+    window = &ui::mein();
+    EXPECT_EQ(platform::PictureFileReads(), before + 7);
+    delete window;
+}
+
 TEST_F(PortraitsTest, withoutAResourcesFolderEveryWellIsEmptyAndTheGamePlays) {
     platform::OverrideResourcesFolder(
         platform::toStdString(m_dir.filePath(QStringLiteral("none"))));
