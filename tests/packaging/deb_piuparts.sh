@@ -21,8 +21,7 @@ suite=$(. /etc/os-release && [[ ${ID:-} == debian ]] && echo "${VERSION_CODENAME
 command -v piuparts >/dev/null || fail "no piuparts (tools/setup installs it)"
 deb=$(deb_file "$deb_dir") || exit 1
 tarball=$("$source_dir/tools/debian-root" "$suite") || fail "no clean Debian $suite root"
-mirror=$(sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/*.sources 2>/dev/null | awk '{print $1; exit}')
-[[ -n $mirror ]] || mirror=$(awk '$1 == "deb" {print $2; exit}' /etc/apt/sources.list 2>/dev/null)
+mirror=$("$source_dir/tools/debian-root" --mirror)
 [[ -n $mirror ]] || fail "no mirror in apt's sources"
 make_work_dir
 
