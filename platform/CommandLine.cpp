@@ -3,10 +3,15 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
 #include "platform/QtText.h"
+
+#if defined(Q_OS_WIN)
+#include <windows.h>
+#endif
 
 namespace platform {
 
@@ -62,6 +67,29 @@ CommandLineOutcome failure(const ProgramInfo& program, const QString& reason) {
                       " --help' for more information.\n"};
 }
 
+// A program of the Windows GUI subsystem gets no console: started from Explorer or a prompt,
+// it has no standard handles, and what it printed would be lost. It says it in a box instead,
+// as Windows programs do; output redirected to a file or a pipe still goes there.
+void say(const std::string& text, bool isError, [[maybe_unused]] const std::string& title) {
+    if (text.empty()) {
+        return;
+    }
+#if defined(Q_OS_WIN)
+    const HANDLE handle = GetStdHandle(isError ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+    if (handle == nullptr || handle == INVALID_HANDLE_VALUE) {
+        const QString message = toQString(text);
+        const QString caption = toQString(title);
+        MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(message.utf16()),
+                    reinterpret_cast<const wchar_t*>(caption.utf16()),
+                    MB_OK | (isError ? MB_ICONERROR : MB_ICONINFORMATION));
+        return;
+    }
+#endif
+    std::FILE* stream = isError ? stderr : stdout;
+    std::fputs(text.c_str(), stream);
+    std::fflush(stream);
+}
+
 }  // namespace
 
 CommandLineOutcome ReadCommandLine(int argc, char** argv, const ProgramInfo& program) {
@@ -69,6 +97,11 @@ CommandLineOutcome ReadCommandLine(int argc, char** argv, const ProgramInfo& pro
     for (int i = 0; i < argc; ++i) {
         arguments.append(QString::fromLocal8Bit(argv[i]));
     }
+#if defined(Q_OS_WIN)
+    // The way Windows programs are asked for their help.
+    std::replace(arguments.begin() + std::min<qsizetype>(1, arguments.size()), arguments.end(),
+                 QStringLiteral("/?"), QStringLiteral("--help"));
+#endif
 
     QCommandLineParser parser;
     // The toolkit's options are words after a single dash (-platform), not bundled letters.
@@ -103,8 +136,8 @@ CommandLineOutcome ReadCommandLine(int argc, char** argv, const ProgramInfo& pro
 
 std::optional<int> HandleCommandLine(int argc, char** argv, const ProgramInfo& program) {
     const CommandLineOutcome outcome = ReadCommandLine(argc, argv, program);
-    std::fputs(outcome.output.c_str(), stdout);
-    std::fputs(outcome.errors.c_str(), stderr);
+    say(outcome.output, false, program.name);
+    say(outcome.errors, true, program.name);
     return outcome.exitStatus;
 }
 

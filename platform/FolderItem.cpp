@@ -151,6 +151,15 @@ QString resourcesThroughDescriptor() {
 }
 #endif
 
+// Where the portraits are, seen from the executable's folder. A Windows program keeps its files
+// in its own folder, as the zip and the installer lay them out; elsewhere the executable sits in
+// bin/ of a private folder that also holds Resources.
+#if defined(Q_OS_WIN)
+constexpr QStringView kResourcesFromExecutable = u"Resources";
+#else
+constexpr QStringView kResourcesFromExecutable = u"../Resources";
+#endif
+
 // Empty when the executable's folder cannot be found: a path relative to the current
 // folder could show someone else's pictures.
 QString resourcesPath() {
@@ -164,7 +173,7 @@ QString resourcesPath() {
     }
 #endif
     if (!executableFolder.isEmpty()) {
-        return QDir(executableFolder).absoluteFilePath(QStringLiteral("../Resources"));
+        return QDir(executableFolder).absoluteFilePath(kResourcesFromExecutable.toString());
     }
     return {};
 }

@@ -35,7 +35,8 @@ private:
 };
 
 // The folder "Resources" beside the folder of the executable (symbolic links to the
-// executable followed), or none when it is not there or the executable cannot be found.
+// executable followed), or on Windows inside that folder; none when it is not there or the
+// executable cannot be found.
 std::optional<FolderItem> ResourcesFolder();
 
 // Tests point the resources folder elsewhere; none restores the real one.
