@@ -46,7 +46,11 @@ TEST(CommandLineTest, startsTheGameSilentlyWithNoOptionsOrOnlyTheToolkitsOwn) {
 }
 
 TEST(CommandLineTest, helpListsTheOptionsButNotTheToolkitsAndEndsWithStatus0) {
-    for (const auto& arguments : std::vector<std::vector<std::string>>{{"--help"}, {"-h"}}) {
+    std::vector<std::vector<std::string>> asks = {{"--help"}, {"-h"}};
+#if defined(_WIN32)
+    asks.push_back({"/?"});  // how Windows programs are asked
+#endif
+    for (const auto& arguments : asks) {
         SCOPED_TRACE("velmoran" + joined(arguments));
         const platform::CommandLineOutcome outcome = read(arguments);
         EXPECT_EQ(outcome.exitStatus, 0);

@@ -9,9 +9,11 @@
 #include <chrono>
 #include <future>
 
+#if !defined(_WIN32)
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include "platform/FolderItem.h"
 #include "platform/Picture.h"
@@ -117,6 +119,8 @@ TEST_F(PictureFiles, aTruncatedOrForeignFileOpensAsNoPicture) {
     }
 }
 
+// FIFOs, devices and symbolic links are the Unix file system's.
+#if !defined(_WIN32)
 // None of these may block, read without end or fail loudly; a symbolic link to a sound
 // picture still counts as the picture.
 TEST_F(PictureFiles, onlyARegularFileIsRead) {
@@ -145,6 +149,7 @@ TEST_F(PictureFiles, onlyARegularFileIsRead) {
                             m_dir.filePath(QStringLiteral("link.jpg"))));
     EXPECT_NE(FolderItem(path(QStringLiteral("link.jpg"))).openAsPicture(), nullptr);
 }
+#endif
 
 TEST_F(PictureFiles, eachOpeningReadsTheFileOnce) {
     const FolderItem item(write(QStringLiteral("good.jpg"), encoded("JPEG")));

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# What Windows sees of velmoran.exe before it runs: a GUI program that needs no DLL but
+# Windows' own, with the game's icon and version.
+#   executable.sh EXE VERSION
+set -euo pipefail
+exe=${1:?velmoran.exe}
+version=${2:?version}
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+headers=$(x86_64-w64-mingw32-objdump -p "$exe")
+
+grep -q "^Subsystem.*(Windows GUI)" <<<"$headers" || fail "not a program of the GUI subsystem"
+
+# DLLs every Windows 10 and 11 has; anything else would have to travel with the game.
+system_dlls='^(kernel32|user32|gdi32|advapi32|shell32|ole32|oleaut32|comdlg32|comctl32|imm32|winmm|ws2_32|uxtheme|dwmapi|version|shlwapi|netapi32|userenv|wtsapi32|setupapi|mpr|authz|d3d9|dxgi|d3d11|crypt32|msvcrt|api-ms-win-[a-z0-9-]+)\.dll$'
+imports=$(sed -n 's/^\s*DLL Name: //p' <<<"$headers" | tr 'A-Z' 'a-z')
+[[ -n $imports ]] || fail "no imports found"
+others=$(grep -Ev "$system_dlls" <<<"$imports" || true)
+[[ -z $others ]] || fail "imports DLLs that Windows does not have: $others"
+
+resources=$(x86_64-w64-mingw32-windres -i "$exe" -O rc 2>/dev/null | iconv -f UTF-8 -t UTF-8 -c)
+grep -q "ICON" <<<"$resources" || fail "no icon resource"
+grep -q "FILEVERSION $(tr . , <<<"$version"),0" <<<"$resources" || fail "no version $version"
+echo "PASS: GUI subsystem, imports $(tr '\n' ' ' <<<"$imports"), icon and version $version"
