@@ -22,5 +22,9 @@ others=$(grep -Ev "$system_dlls" <<<"$imports" || true)
 
 resources=$(x86_64-w64-mingw32-windres -i "$exe" -O rc 2>/dev/null | iconv -f UTF-8 -t UTF-8 -c)
 grep -q "ICON" <<<"$resources" || fail "no icon resource"
-grep -q "FILEVERSION $(tr . , <<<"$version"),0" <<<"$resources" || fail "no version $version"
+grep -qF "FILEVERSION ${version//./, }, 0" <<<"$resources" || fail "no file version $version"
+grep -qF "VALUE \"ProductVersion\", \"$version\"" <<<"$resources" || fail "no product version"
+# 勇者救出大作戦, as windres writes UTF-16 text.
+grep -qF 'VALUE "ProductName", L"\x52c7\x8005\x6551\x51fa\x5927\x4f5c\x6226"' <<<"$resources" ||
+    fail "the product is not named 勇者救出大作戦"
 echo "PASS: GUI subsystem, imports $(tr '\n' ' ' <<<"$imports"), icon and version $version"
