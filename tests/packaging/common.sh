@@ -158,6 +158,20 @@ build_package() {
         { tail -n 40 "$log" >&2; fail "dpkg-buildpackage failed in $copy (log: $log)"; }
 }
 
+# need_clean_root WHAT: sets `suite` to this machine's Debian release, whose clean root WHAT
+# is tried in. Skips, with the status CTest counts as skipped, without root or outside Debian.
+need_clean_root() {
+    if ((EUID != 0)); then
+        echo "SKIP: $1 in a clean root needs root"
+        exit 77
+    fi
+    suite=$(. /etc/os-release && [[ ${ID:-} == debian ]] && echo "${VERSION_CODENAME:-}")
+    if [[ -z $suite ]]; then
+        echo "SKIP: not a Debian system: no clean root of its release to test in"
+        exit 77
+    fi
+}
+
 # deb_file DIR: the game's package in DIR (not its debug symbols).
 deb_file() {
     local debs=("$1"/velmoran_*.deb)

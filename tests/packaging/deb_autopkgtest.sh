@@ -13,13 +13,7 @@ source "$here/common.sh"
 usage="usage: deb_autopkgtest.sh DEB_DIR SOURCE_DIR"
 deb_dir=${1:?$usage}
 source_dir=${2:?$usage}
-skip() {
-    echo "SKIP: $*"
-    exit 77
-}
-((EUID == 0)) || skip "autopkgtest in a clean root needs root"
-suite=$(. /etc/os-release && [[ ${ID:-} == debian ]] && echo "${VERSION_CODENAME:-}")
-[[ -n $suite ]] || skip "not a Debian system: no clean root of its release to test in"
+need_clean_root autopkgtest
 command -v autopkgtest >/dev/null || fail "no autopkgtest (tools/setup installs it)"
 deb=$(deb_file "$deb_dir") || exit 1
 

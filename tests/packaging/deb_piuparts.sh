@@ -11,13 +11,7 @@ source "$here/common.sh"
 usage="usage: deb_piuparts.sh DEB_DIR SOURCE_DIR"
 deb_dir=${1:?$usage}
 source_dir=${2:?$usage}
-skip() {
-    echo "SKIP: $*"
-    exit 77
-}
-((EUID == 0)) || skip "piuparts needs root"
-suite=$(. /etc/os-release && [[ ${ID:-} == debian ]] && echo "${VERSION_CODENAME:-}")
-[[ -n $suite ]] || skip "not a Debian system: no clean root of its release to test in"
+need_clean_root piuparts
 command -v piuparts >/dev/null || fail "no piuparts (tools/setup installs it)"
 deb=$(deb_file "$deb_dir") || exit 1
 tarball=$("$source_dir/tools/debian-root" "$suite") || fail "no clean Debian $suite root"
