@@ -1,6 +1,7 @@
 #include "platform/RunTime.h"
 
 #include <QApplication>
+#include <QFont>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -124,6 +125,20 @@ std::string describe(std::exception_ptr exception) {
     }
 }
 
+#if defined(Q_OS_WIN)
+// Windows chooses the font for Japanese text by the system's language, so outside Japan kana
+// and kanji would take a Chinese font's shapes. The fonts a Japanese Windows draws its own
+// interface with come first. The last is for Wine on Linux, where none of them exists and
+// the default family may resolve to any installed font, even one that draws nothing in a
+// text field.
+void useJapaneseInterfaceFont() {
+    QFont font = QApplication::font();
+    font.setFamilies({QStringLiteral("Yu Gothic UI"), QStringLiteral("Meiryo UI"),
+                      QStringLiteral("MS UI Gothic"), QStringLiteral("Noto Sans CJK JP")});
+    QApplication::setFont(font);
+}
+#endif
+
 }  // namespace
 
 bool StartRunTime(int& argc, char** argv) {
@@ -143,6 +158,9 @@ bool StartRunTime(int& argc, char** argv) {
     }
     const ConnectionWatch watch(program);
     s.ownApplication = std::make_unique<QApplication>(argc, argv);
+#if defined(Q_OS_WIN)
+    useJapaneseInterfaceFont();
+#endif
     return true;
 }
 

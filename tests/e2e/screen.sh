@@ -1,4 +1,5 @@
-# Shared by the scripts that look at the game's window: what its portrait wells show.
+# Shared by the scripts that look at the game's window: what its portrait wells and a text
+# field show.
 # Source it after session.sh; `window` names the game's main window.
 
 # Prints how much the pixels in a rectangle of the window's content (below the menu bar)
@@ -14,9 +15,11 @@ spread() {
 mao_well() { spread 19 11 126 114; }
 trio_well() { spread 4 259 187 114; }
 whole_window() { spread 0 0 777 517; }
+# Inside the text field of the Demon King's anger, which starts at 30.
+anger_text() { spread 288 89 40 14; }
 shows_picture() { awk -v s="$1" 'BEGIN { exit !(s > 0.05) }'; }
 
-# Waits, up to ten seconds, until WHAT (a function above) shows a picture.
+# Waits, up to ten seconds, until WHAT (a function above) shows a picture, or text.
 wait_for_picture() {
     local what=$1 value=""
     for _ in $(seq 50); do

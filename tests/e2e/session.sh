@@ -51,6 +51,8 @@ wait_for_window() {
     for _ in $(seq 300); do
         window=$(xdotool search --all --onlyvisible --pid "$game_pid" --name '^メインページ$' 2>/dev/null | head -n1 || true)
         [[ -n $window ]] && return
+        # A game that has already ended will open no window: say so now, not after the wait.
+        kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window appeared"
         sleep 0.1
     done
     fail "no window titled メインページ appeared"

@@ -2,8 +2,9 @@
 # The Windows release as a player meets it, under Wine in a fresh prefix on a private X server
 # with no window manager.
 #   release.sh zip ZIP              unzipped into C:\Users\山田\ゲーム and started from there:
-#                                   the window with its portraits, 飴 on page 1, its box, and
-#                                   exit status 0 once the box is closed
+#                                   the window with its portraits and the anger level's text,
+#                                   飴 on page 1, its box, and exit status 0 once the box is
+#                                   closed
 #   release.sh installer SETUP      installed silently for the user, started from the Start
 #                                   menu's folder, uninstalled silently: nothing left behind
 set -euo pipefail
@@ -68,6 +69,8 @@ zip)
     start_game "C:\\users\\山田\\ゲーム\\${exe//\//\\}"
     wait_for_picture mao_well
     wait_for_picture trio_well
+    # Wine's default interface font drew nothing in text fields holding Latin letters.
+    wait_for_picture anger_text
     play_candy
     ;;
 installer)
