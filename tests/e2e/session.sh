@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The one way the scripts that show the game get a display: a private X server, and a way to
-# fail. The end-to-end and packaging scripts source it; it sets `work` to a private folder
-# that is removed on exit. Run as `session.sh COMMAND...`, it runs the command on a private X
+# fail. The end-to-end, packaging and Windows scripts source it; it sets `work` to a private
+# folder that is removed on exit, so that scripts can run side by side and never write into
+# the source tree. Run as `session.sh COMMAND...`, it runs the command on a private X
 # server of its own, as the start-up benchmark does.
 
 # xdotool matches window titles through the C library: the Japanese title needs a UTF-8 locale.
@@ -20,16 +21,33 @@ fi
 
 server_pids=()
 game_pid=""
+exit_hooks=()
 cleanup() {
+    local status=$? hook
     [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null || true
     ((${#server_pids[@]})) && kill "${server_pids[@]}" 2>/dev/null || true
     wait 2>/dev/null || true
+    for hook in "${exit_hooks[@]}"; do "$hook"; done
     rm -rf "$work"
+    exit "$status"
 }
 trap cleanup EXIT
+# A stop by CTest's timeout or ^C becomes an exit, so that the cleanup above still runs.
+trap 'exit 143' TERM INT HUP
 
+# at_exit FUNCTION: runs FUNCTION when the script ends, whatever way, before `work` goes.
+at_exit() {
+    exit_hooks+=("$1")
+}
+
+# Scripts that send the game's output to a file name it in `game_log`: a failure shows it.
+game_log=""
 fail() {
     echo "FAIL: $*" >&2
+    if [[ -n $game_log && -s $game_log ]]; then
+        echo "--- game output:" >&2
+        cat "$game_log" >&2
+    fi
     exit 1
 }
 

@@ -1,33 +1,6 @@
-# Helpers shared by the packaging tests; sourced, not run.
-# Every test works in its own temporary folder, so the tests can run side by side and never
-# write into the source tree.
-
-id=io.github.velmoran.Velmoran
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# Makes $work, a temporary folder removed when the script ends, whatever way it ends.
-make_work_dir() {
-    work=$(mktemp -d "${TMPDIR:-/tmp}/velmoran-packaging.XXXXXX")
-    trap 'cleanup_work' EXIT
-    # Turns a stop by CTest's timeout or ^C into an exit, so that the cleanup above still runs.
-    trap 'exit 143' TERM INT HUP
-}
-
-cleanup_work() {
-    local status=$?
-    # Scripts that start processes list their ids here, to end exactly those.
-    local pid
-    for pid in ${started_pids:-}; do
-        kill "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
-    done
-    rm -rf "$work"
-    exit "$status"
-}
+# Helpers shared by the packaging tests; sourced, not run. The private folder `work`, `fail`
+# and the X server come from the end-to-end tests' session.
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/session.sh"
 
 # stage_install BUILD_DIR PREFIX: installs the build tree into PREFIX, output kept in a log so
 # a failure shows why.
@@ -37,12 +10,18 @@ stage_install() {
         { cat "$work/install.log" >&2; fail "cmake --install into $prefix failed"; }
 }
 
+# The name desktops know the game by, as the build defines it (CTest passes it on).
+app_id() {
+    echo "${VELMORAN_APP_ID:?not set: CTest gives the app id of the build}"
+}
+
 # check_layout USR COMMANDDIR PROGRAMDIR PORTRAITDIR SOURCE_DIR PORTRAIT...
 # The executable is a real file in PROGRAMDIR/bin; the command and PROGRAMDIR/Resources are
 # relative links (so the tree survives staging, unpacking and moving) that lead to it and to
 # the portraits; the portraits are the sources' own; the desktop files and man page are there.
 check_layout() {
-    local usr=$1 commanddir=$2 programdir=$3 portraitdir=$4 source=$5
+    local usr=$1 commanddir=$2 programdir=$3 portraitdir=$4 source=$5 id
+    id=$(app_id) || exit 1
     shift 5
     local program=$usr/$programdir/bin/velmoran
 
@@ -82,7 +61,8 @@ check_relative_link() {
 # check_metadata ROOT: ROOT holds usr/. desktop-file-validate exits 0 on some errors, so
 # anything it prints is a failure. appstreamcli's hints pass through unexplained_hints.
 check_metadata() {
-    local usr=$1/usr out
+    local usr=$1/usr out id
+    id=$(app_id) || exit 1
     out=$(desktop-file-validate "$usr/share/applications/$id.desktop" 2>&1)
     [[ $? -eq 0 && -z $out ]] || fail "desktop-file-validate: $out"
 

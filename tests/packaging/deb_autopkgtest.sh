@@ -27,7 +27,7 @@ root=$(mktemp -d /var/tmp/velmoran-autopkgtest.XXXXXX)
 chmod 755 "$root"  # the root folder of the system inside: apt's own user must get in
 mounted=()
 cleanup_root() {
-    local status=$? m
+    local m
     for ((m = ${#mounted[@]} - 1; m >= 0; m--)); do
         umount "${mounted[m]}" || umount -l "${mounted[m]}"
     done
@@ -38,10 +38,8 @@ cleanup_root() {
         rm -rf --one-file-system "$root"
     fi
     rm -rf "$root.outside"
-    exit "$status"
 }
-trap cleanup_root EXIT
-trap 'exit 143' TERM INT HUP
+at_exit cleanup_root
 tar -C "$root" -xzf "$tarball" || fail "cannot unpack $tarball"
 for m in proc sys dev dev/pts var/cache/apt/archives; do
     source=/$m

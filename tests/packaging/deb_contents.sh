@@ -15,8 +15,8 @@ version=${3:?$usage}
 homepage=${4:?$usage}
 shift 4
 (($# > 0)) || fail "no portrait names given"
-make_work_dir
 deb=$(deb_file "$deb_dir") || exit 1
+id=$(app_id) || exit 1
 [[ $(basename "$deb") == "velmoran_${version}_$(dpkg --print-architecture).deb" ]] ||
     fail "unexpected package file name $(basename "$deb")"
 

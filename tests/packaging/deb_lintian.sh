@@ -10,7 +10,6 @@ source "$here/common.sh"
 usage="usage: deb_lintian.sh DEB_DIR SOURCE_DIR"
 deb_dir=${1:?$usage}
 source_dir=${2:?$usage}
-make_work_dir
 
 for overrides in "$source_dir"/debian/*lintian-overrides; do
     [[ -e $overrides ]] || continue

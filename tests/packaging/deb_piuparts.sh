@@ -17,7 +17,6 @@ deb=$(deb_file "$deb_dir") || exit 1
 tarball=$("$source_dir/tools/debian-root" "$suite") || fail "no clean Debian $suite root"
 mirror=$("$source_dir/tools/debian-root" --mirror)
 [[ -n $mirror ]] || fail "no mirror in apt's sources"
-make_work_dir
 
 # The package is not in the archive, so there is no earlier version to upgrade from. On Debian
 # 13, installing the dependencies leaves debconf's /var/cache/debconf/tmp.ci, where

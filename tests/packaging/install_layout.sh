@@ -13,7 +13,6 @@ source_dir=${2:?$usage}
 version=${3:?$usage}
 shift 3
 (($# > 0)) || fail "no portrait names given"
-make_work_dir
 
 # check_tree ROOT: ROOT is the folder that holds usr/.
 check_tree() {

@@ -7,15 +7,12 @@
 # and the captors on the main page, and a different minion on each of the five pages that
 # Ctrl+Tab turns to. Then quits with Ctrl+Q and expects exit status 0.
 set -uo pipefail
-# xdotool matches window titles through the C library: the Japanese title needs a UTF-8 locale.
-export LC_ALL=C.UTF-8
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
 
 usage="usage: installed_game_starts.sh --build BUILD_DIR | --deb DEB_DIR | --command COMMAND"
 kind=${1:?$usage}
 from=${2:?$usage}
-make_work_dir
 case $kind in
     --build)
         stage_install "$from" "$work/usr"
@@ -30,48 +27,14 @@ case $kind in
     *) fail "$usage" ;;
 esac
 
-# -displayfd lets the server take the first free display itself: no race with other servers.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-started_pids="$!"
-for _ in $(seq 1 100); do
-    [[ -s $work/display ]] && break
-    sleep 0.1
-done
-[[ -s $work/display ]] || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
-export DISPLAY=":$(head -n1 "$work/display")"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-
-mkdir -m 700 "$work/runtime"
-export XDG_RUNTIME_DIR=$work/runtime HOME=$work
-# Qt's D-Bus thread still holds a libdbus read buffer when the process exits. That is not the
-# game's leak, so LeakSanitizer passes over that library alone and still reports the rest.
-# Suppressions the caller already gives (the sanitize test preset does) are left as they are.
-if [[ ${LSAN_OPTIONS:-} != *suppressions=* ]]; then
-    export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/../lsan.supp:print_suppressions=0"
-fi
-# Clang 14's runtime misreads some dynamic TLS blocks under glibc 2.36, and its leak check at
-# exit then crashes now and then ("Tracer caught signal 11"). Not tracking them avoids that;
-# the build without sanitizers ignores the setting.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_tls_get_addr=0"
-
+start_xvfb
+export HOME=$work
 # Started from outside its folder, so only the path of the executable can lead it to Resources.
-(cd "$work" && exec "$command") >"$work/game.log" 2>&1 &
-game=$!
-started_pids="$game $started_pids"
-
-show_log() { echo "--- game output:" >&2; cat "$work/game.log" >&2; }
-
-# Polled rather than xdotool search --sync, so that a game that dies early fails at once.
-# Anchored at the start only: Qt may append the application's display name to the title.
-wid=""
-for _ in $(seq 1 150); do
-    kill -0 "$game" 2>/dev/null || { show_log; fail "the game ended before showing its window"; }
-    wid=$(xdotool search --onlyvisible --name '^メインページ' 2>/dev/null | head -n1)
-    [[ -n $wid ]] && break
-    sleep 0.2
-done
-[[ -n $wid ]] || { show_log; fail "no window titled メインページ appeared within 30 s"; }
-eval "$(xdotool getwindowgeometry --shell "$wid")"
+game_log=$work/game.log
+(cd "$work" && exec "$command") >"$game_log" 2>&1 &
+game_pid=$!
+wait_for_window
+eval "$(xdotool getwindowgeometry --shell "$window")"
 
 # Blocks inside each portrait's place in the window's content, which lies below the menu bar:
 # each stays inside its portrait for any menu bar from 0 to about 34 pixels high. The minions
@@ -102,13 +65,12 @@ await_portrait() {
         ((share >= 60)) && [[ $sum != "$previous" ]] && { echo "$sum"; return 0; }
         sleep 0.2
     done
-    show_log
     fail "$name: the portrait's place is ${share}% painted${previous:+ and unchanged}"
 }
 
 await_portrait mao >/dev/null
 await_portrait torio >/dev/null
-xdotool windowfocus --sync "$wid" || fail "could not focus the window"
+xdotool windowfocus --sync "$window" || fail "could not focus the window"
 declare -A seen=()
 minion=""
 for page in 1 2 3 4 5; do
@@ -119,12 +81,6 @@ for page in 1 2 3 4 5; do
 done
 
 xdotool key ctrl+q || fail "could not send Ctrl+Q"
-for _ in $(seq 1 100); do
-    kill -0 "$game" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$game" 2>/dev/null && { show_log; fail "the game is still running 10 s after Ctrl+Q"; }
-wait "$game"
-status=$?
-((status == 0)) || { show_log; fail "the game exited with status $status"; }
+wait_for_exit
+((status == 0)) || fail "the game exited with status $status"
 echo "PASS: $command showed its seven portraits and quit cleanly"

@@ -13,7 +13,6 @@ source "$here/common.sh"
 usage="usage: reproducible.sh SOURCE_DIR DEB_DIR"
 source_dir=${1:?$usage}
 deb_dir=${2:?$usage}
-make_work_dir
 first=("$deb_dir"/*.deb)
 [[ -f ${first[0]} ]] || fail "no .deb in $deb_dir"
 

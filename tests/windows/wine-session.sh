@@ -7,11 +7,10 @@ export USER=${USER:-$(id -un)}
 export WINEPREFIX=$work/wine
 # Quiet, and no offer to download the .NET and HTML engines into a new prefix.
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-wine_cleanup() {
+stop_wine() {
     wineserver -k 2>/dev/null || true
-    cleanup
 }
-trap wine_cleanup EXIT
+at_exit stop_wine
 
 start_xvfb
 # The prefix and Wine's services come up once here, not inside the first test's time.
