@@ -60,7 +60,7 @@ void ConnectEvent(PushButton& button, ActionHandler handler) {
                          const bool dropped = *pressedBehindBox || !mayRunHandler();
                          *pressedBehindBox = false;
                          if (!dropped) {
-                             InvokeHandler([&] { handler(button); });
+                             InvokeHandlerThatMayWait([&button, handler] { handler(button); });
                          }
                      });
 }

@@ -156,7 +156,7 @@ QString resourcesThroughDescriptor() {
 // bin/ of a private folder that also holds Resources.
 #if defined(Q_OS_WIN)
 constexpr QStringView kResourcesFromExecutable = u"Resources";
-#else
+#elif !defined(Q_OS_WASM)
 constexpr QStringView kResourcesFromExecutable = u"../Resources";
 #endif
 
@@ -166,6 +166,11 @@ QString resourcesPath() {
     if (resourcesOverride()) {
         return toQString(*resourcesOverride());
     }
+#if defined(Q_OS_WASM)
+    // In the browser there is no executable on disk: the page packs the portraits into the
+    // virtual file system's /Resources.
+    return QStringLiteral("/Resources");
+#else
     const QString executableFolder = QCoreApplication::applicationDirPath();
 #if defined(Q_OS_LINUX)
     if (!namesExecutableFolder(executableFolder)) {
@@ -176,6 +181,7 @@ QString resourcesPath() {
         return QDir(executableFolder).absoluteFilePath(kResourcesFromExecutable.toString());
     }
     return {};
+#endif
 }
 
 }  // namespace

@@ -10,6 +10,10 @@
 #include "platform/Identity.h"
 #include "platform/QtText.h"
 
+#if defined(Q_OS_WASM)
+#include <emscripten.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -118,7 +122,17 @@ public:
         box.setEscapeButton(QMessageBox::Ok);
         box.setWindowModality(Qt::ApplicationModal);
         const OpenBox open;
+#if defined(Q_OS_WASM)
+        // The page's own loop runs the box, and the handler sleeps until the box is closed
+        // (see InvokeHandlerThatMayWait): a loop of the toolkit's own inside a handler would
+        // keep the page from ever drawing or taking input.
+        box.show();
+        while (box.isVisible()) {
+            emscripten_sleep(20);
+        }
+#else
         box.exec();
+#endif
     }
 };
 

@@ -1,8 +1,10 @@
 #include "platform/Numbers.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <system_error>
 
@@ -164,8 +166,19 @@ double TextToDouble(std::string_view text) {
         return 0.0;
     }
     double value = 0.0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
+#if defined(__cpp_lib_to_chars)
+    const bool outOfRange =
+        std::from_chars(number.data(), number.data() + number.size(), value).ec ==
+        std::errc::result_out_of_range;
+#else
+    // The browser build's C++ library reads no floating point with from_chars. strtod reads
+    // the same in the "C" locale, which that build never leaves; the number ends the prefix,
+    // so it is terminated.
+    errno = 0;
+    value = std::strtod(number.data(), nullptr);
+    const bool outOfRange = errno == ERANGE;
+#endif
+    if (outOfRange) {
         const double magnitude = overflows(number) ? std::numeric_limits<double>::infinity() : 0.0;
         return number.front() == '-' ? -magnitude : magnitude;
     }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -11,6 +12,12 @@
 #include "platform/Application.h"
 #include "platform/Exceptions.h"
 #include "platform/Messages.h"
+
+#if defined(Q_OS_WASM)
+#include <emscripten.h>
+
+#include <deque>
+#endif
 
 namespace platform {
 
@@ -137,6 +144,60 @@ void useJapaneseInterfaceFont() {
                       QStringLiteral("MS UI Gothic"), QStringLiteral("Noto Sans CJK JP")});
     QApplication::setFont(font);
 }
+#elif defined(Q_OS_WASM)
+// The toolkit in the browser has no Japanese glyphs, so the web build carries a font. It is
+// installed before any widget exists, because a widget keeps the font it was made with.
+void useJapaneseInterfaceFont() {
+    const int id =
+        QFontDatabase::addApplicationFont(QStringLiteral(":/velmoran/fonts/NotoSansCJKjp.otf"));
+    if (id < 0) {
+        return;
+    }
+    QFont font = QApplication::font();
+    font.setFamilies(QFontDatabase::applicationFontFamilies(id));
+    // The window's fixed layout fits the desktop's 9-point interface font; the browser's
+    // default is larger, and would run labels out of their places.
+    font.setPointSize(9);
+    QApplication::setFont(font);
+}
+#endif
+
+#if defined(Q_OS_WASM)
+// In the browser a modal box waits by suspending the game (asyncify) and resuming it once the
+// box is closed. Only a call that entered the game through one of its exported functions can
+// be resumed, and the toolkit calls handlers from its event callbacks, which are not. So the
+// page enters the game here for the handlers, one after another. The toolkit's modality
+// keeps presses away while a box is open. The game's end ends the module, and the page shows
+// its own ending.
+std::deque<std::function<void()>>& waitingHandlers() {
+    static std::deque<std::function<void()>> handlers;
+    return handlers;
+}
+
+bool& runningHandlers() {
+    static bool running = false;
+    return running;
+}
+
+void enterFromPage() {
+    if (runningHandlers()) {
+        return;
+    }
+    EM_ASM({
+        setTimeout(
+            function() {
+                try {
+                    Module['_velmoran_run_handlers']();
+                } catch (e) {
+                    if (!(e instanceof ExitStatus)) {
+                        throw e;
+                    }
+                }
+            },
+            0);
+    });
+}
+
 #endif
 
 }  // namespace
@@ -158,7 +219,7 @@ bool StartRunTime(int& argc, char** argv) {
     }
     const ConnectionWatch watch(program);
     s.ownApplication = std::make_unique<QApplication>(argc, argv);
-#if defined(Q_OS_WIN)
+#if defined(Q_OS_WIN) || defined(Q_OS_WASM)
     useJapaneseInterfaceFont();
 #endif
     return true;
@@ -188,7 +249,13 @@ int RunEventLoop() {
 
 void RequestQuit(int code) {
     ++state().quitRequests;
+#if defined(Q_OS_WASM)
+    // The browser's event loop never returns: the module ends once the handlers have run.
+    state().loopResult = code;
+    enterFromPage();
+#else
     QCoreApplication::exit(code);
+#endif
 }
 
 int QuitRequestCount() {
@@ -210,5 +277,34 @@ void InvokeHandler(const std::function<void()>& handler) {
         ReportUnhandledException(std::current_exception());
     }
 }
+
+#if defined(Q_OS_WASM)
+}  // namespace platform
+
+extern "C" EMSCRIPTEN_KEEPALIVE void velmoran_run_handlers() {
+    using namespace platform;
+    runningHandlers() = true;
+    while (!waitingHandlers().empty()) {
+        const std::function<void()> handler = std::move(waitingHandlers().front());
+        waitingHandlers().pop_front();
+        InvokeHandler(handler);
+    }
+    runningHandlers() = false;
+    if (state().quitRequests > 0) {
+        emscripten_force_exit(state().loopResult);
+    }
+}
+
+namespace platform {
+
+void InvokeHandlerThatMayWait(std::function<void()> handler) {
+    waitingHandlers().push_back(std::move(handler));
+    enterFromPage();
+}
+#else
+void InvokeHandlerThatMayWait(std::function<void()> handler) {
+    InvokeHandler(handler);
+}
+#endif
 
 }  // namespace platform

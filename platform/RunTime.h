@@ -33,4 +33,9 @@ void ReportUnhandledException(std::exception_ptr exception);
 // so no exception ever crosses the toolkit's event loop.
 void InvokeHandler(const std::function<void()>& handler);
 
+// Invokes a handler that may open a modal box, which holds the handler until it is closed.
+// On the desktop that happens at once. In the browser, the page must enter the game for the
+// box to hold it, so the handler runs a moment later, in turn with any other.
+void InvokeHandlerThatMayWait(std::function<void()> handler);
+
 }  // namespace platform

@@ -14,7 +14,7 @@ namespace {
 
 class PortraitGetter {
 public:
-    explicit constexpr PortraitGetter(std::string_view name) : m_name(name) {}
+    explicit PortraitGetter(std::string_view name) : m_name(name) {}
 
     std::string_view name() const { return m_name; }
     std::string file() const { return std::string(m_name) + ".jpg"; }
@@ -66,6 +66,13 @@ std::array<PortraitGetter, 7>& getters() {
     return all;
 }
 
+// A browser build without threads reads each portrait when it is first shown.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kReadsAhead = false;
+#else
+constexpr bool kReadsAhead = true;
+#endif
+
 // The thread reading ahead; waited for at exit at the latest.
 std::future<void>& reader() {
     static std::future<void> thread;
@@ -106,6 +113,9 @@ platform::PictureRef torio() {
 }
 
 void ReadPortraitsAhead() {
+    if (!kReadsAhead) {
+        return;
+    }
     const auto folder = platform::ResourcesFolder();
     if (reader().valid()) {
         reader().get();
