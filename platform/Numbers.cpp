@@ -1,42 +1,14 @@
 #include "platform/Numbers.h"
 
+#include <QLocale>
+#include <QString>
 #include <algorithm>
-#include <cerrno>
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
-#include <system_error>
 
 namespace platform {
 
 namespace {
-
-// Decodes the code point at text[pos] and moves pos past it. A malformed sequence yields
-// U+FFFD and moves one byte, so the scan always ends.
-char32_t nextCodePoint(std::string_view text, std::size_t& pos) {
-    const auto lead = static_cast<unsigned char>(text[pos]);
-    int length = lead < 0x80           ? 1
-                 : (lead >> 5) == 0x6  ? 2
-                 : (lead >> 4) == 0xE  ? 3
-                 : (lead >> 3) == 0x1E ? 4
-                                       : 0;
-    if (length == 0 || pos + length > text.size()) {
-        ++pos;
-        return 0xFFFD;
-    }
-    char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
-    for (int k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[pos + k]);
-        if ((next & 0xC0) != 0x80) {
-            ++pos;
-            return 0xFFFD;
-        }
-        cp = (cp << 6) | (next & 0x3F);
-    }
-    pos += length;
-    return cp;
-}
 
 bool isWhiteSpace(char32_t c) {
     return c == U' ' || (c >= U'\t' && c <= U'\r') || c == 0x3000;
@@ -68,24 +40,15 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Collects the longest prefix that spells sign, digits, fraction and exponent, as ASCII.
+// Collects the longest prefix that spells sign, digits, fraction and exponent, as ASCII. Bytes
+// that are no UTF-8 read as U+FFFD, which ends the number.
 std::string numberPrefix(std::string_view text) {
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t next = pos;
-        if (!isWhiteSpace(nextCodePoint(text, next))) {
-            break;
-        }
-        pos = next;
-    }
-
+    const QList<uint> codePoints =
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toUcs4();
+    auto at = std::find_if_not(codePoints.begin(), codePoints.end(), isWhiteSpace);
     std::string ascii;
-    while (pos < text.size()) {
-        const char c = numberCharacter(nextCodePoint(text, pos));
-        if (c == '\0') {
-            break;
-        }
-        ascii.push_back(c);
+    for (; at != codePoints.end() && numberCharacter(*at) != '\0'; ++at) {
+        ascii.push_back(numberCharacter(*at));
     }
 
     std::size_t i = 0;
@@ -127,62 +90,12 @@ std::string numberPrefix(std::string_view text) {
     return ascii;
 }
 
-// Whether a well-formed number too far from 1 for a double is too large rather than too small:
-// its decimal order of magnitude, digits before the point plus exponent, is positive.
-bool overflows(std::string_view number) {
-    std::size_t i = number.find_first_not_of("+-");
-    long long order = 0;
-    while (i < number.size() && number[i] == '0') {
-        ++i;
-    }
-    for (; i < number.size() && isDigit(number[i]); ++i) {
-        ++order;
-    }
-    if (order == 0 && i < number.size() && number[i] == '.') {
-        for (++i; i < number.size() && number[i] == '0'; ++i) {
-            --order;
-        }
-    }
-    const std::size_t e = number.find_first_of("eE");
-    if (e == std::string_view::npos) {
-        return order > 0;
-    }
-    const bool negative = number[e + 1] == '-';
-    long long exponent = 0;
-    for (std::size_t j = number.find_first_not_of("+-", e + 1); j < number.size(); ++j) {
-        exponent = std::min(exponent * 10 + (number[j] - '0'), 1'000'000'000LL);
-    }
-    return order + (negative ? -exponent : exponent) > 0;
-}
-
 }  // namespace
 
 double TextToDouble(std::string_view text) {
-    const std::string prefix = numberPrefix(text);
-    // The prefix is well formed by construction; the parser only refuses a leading plus.
-    const std::string_view number =
-        !prefix.empty() && prefix.front() == '+' ? std::string_view(prefix).substr(1) : prefix;
-    if (number.empty()) {
-        return 0.0;
-    }
-    double value = 0.0;
-#if defined(__cpp_lib_to_chars)
-    const bool outOfRange =
-        std::from_chars(number.data(), number.data() + number.size(), value).ec ==
-        std::errc::result_out_of_range;
-#else
-    // The browser build's C++ library reads no floating point with from_chars. strtod reads
-    // the same in the "C" locale, which that build never leaves; the number ends the prefix,
-    // so it is terminated.
-    errno = 0;
-    value = std::strtod(number.data(), nullptr);
-    const bool outOfRange = errno == ERANGE;
-#endif
-    if (outOfRange) {
-        const double magnitude = overflows(number) ? std::numeric_limits<double>::infinity() : 0.0;
-        return number.front() == '-' ? -magnitude : magnitude;
-    }
-    return value;
+    // The prefix is well formed by construction. Beyond a double's range, the "C" locale's
+    // reading gives an infinity for a number too large and zero for one too small.
+    return QLocale::c().toDouble(QString::fromLatin1(numberPrefix(text)));
 }
 
 std::int32_t DoubleToInteger(double value) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QLocale>
+#include <clocale>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -137,6 +139,20 @@ TEST(IntegerToText, writesPlainDecimalThatReadsBackUnchanged) {
     for (const auto& [value, text] : cases) {
         EXPECT_EQ(IntegerToText(value), text);
         EXPECT_EQ(DoubleToInteger(TextToDouble(IntegerToText(value))), value);
+    }
+}
+
+// A German system writes 3,9 and groups thousands with dots; a field reads the same there.
+TEST(TextToDouble, readsTheSameWhateverLocaleTheSystemHas) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const char* const cLocale = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+    EXPECT_EQ(DoubleToInteger(TextToDouble("3.9")), 3);
+    EXPECT_EQ(DoubleToInteger(TextToDouble("3,9")), 3);
+    EXPECT_EQ(DoubleToInteger(TextToDouble("1.000")), 1);
+    QLocale::setDefault(before);
+    if (cLocale != nullptr) {
+        std::setlocale(LC_NUMERIC, "C");
     }
 }
 
