@@ -1,6 +1,7 @@
 #include "platform/Controls.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QShortcut>
 #include <limits>
@@ -54,6 +55,18 @@ void TextArea::hideInactiveSelection() {
     colours.setBrush(QPalette::Inactive, QPalette::Highlight, highlight);
     colours.setBrush(QPalette::Inactive, QPalette::HighlightedText, highlightedText);
     setPalette(colours);
+}
+
+void PushButton::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QPushButton::keyPressEvent(event);
+        return;
+    }
+    // A held key presses once.
+    if (!event->isAutoRepeat()) {
+        click();
+    }
 }
 
 ImageWell::ImageWell(QWidget* parent) : QWidget(parent) {}

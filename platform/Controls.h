@@ -42,9 +42,14 @@ private:
     void hideInactiveSelection();
 };
 
+// Enter presses a focused button as Space does, as on Windows; Qt's own buttons take Enter only
+// inside dialogs.
 class PushButton : public QPushButton {
 public:
     using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 class ImageWell : public QWidget {

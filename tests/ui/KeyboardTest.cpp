@@ -46,7 +46,10 @@ TEST_F(KeyboardPlay, ctrlKeysTurnThePagesFromAnyField) {
     }
 }
 
-TEST_F(KeyboardPlay, aWholePersuadeTurnNeedsNoMouse) {
+// Space, Return and the keypad's Enter each press the focused button.
+class KeyboardPress : public KeyboardPlay, public ::testing::WithParamInterface<QKeyCombination> {};
+
+TEST_P(KeyboardPress, playsAWholePersuadeTurnWithNoMouse) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     window->TextField1().setFocus();
     for (int i = 0; i < 3; ++i) {
@@ -61,13 +64,31 @@ TEST_F(KeyboardPlay, aWholePersuadeTurnNeedsNoMouse) {
     ModalDriver driver;
     driver.key = Qt::Key_Return;
     ScriptedRandom random({0.25});
-    press(QKeyCombination(Qt::Key_Space));
+    press(GetParam());
 
     ASSERT_EQ(driver.boxes.size(), 2u);
     EXPECT_EQ(driver.boxes[0].text.toStdString(), "マール「別の世界でご活躍下さい<(_ _)>。」");
     EXPECT_EQ(driver.boxes[1].text.toStdString(), "ギルディス「マールの説得失敗か！」");
     EXPECT_EQ(platform::GetFieldText(window->bosshp()), "80");
     EXPECT_EQ(platform::GetFieldText(window->isyutohp()), "55");
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyboardPress,
+                         ::testing::Values(QKeyCombination(Qt::Key_Space),
+                                           QKeyCombination(Qt::Key_Return),
+                                           Qt::KeypadModifier | Qt::Key_Enter));
+
+// Enter with a modifier is not a press: Ctrl+Enter and Shift+Enter stay free for the window.
+TEST_F(KeyboardPlay, enterWithAModifierPressesNothing) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    window->TabPanel1().setCurrentIndex(3);
+    window->PushButton10().setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), &window->PushButton10());
+    ModalDriver driver;
+    for (const QKeyCombination key : {Qt::CTRL | Qt::Key_Return, Qt::SHIFT | Qt::Key_Enter}) {
+        press(key);
+    }
+    EXPECT_TRUE(driver.boxes.empty());
 }
 
 TEST(ToolkitInJapanese, theStandardEditMenuOfAFieldSpeaksJapanese) {
