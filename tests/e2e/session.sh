@@ -48,13 +48,17 @@ fail() {
         echo "--- game output:" >&2
         cat "$game_log" >&2
     fi
+    if [[ -s $work/xvfb.log ]]; then
+        echo "--- X server output:" >&2
+        cat "$work/xvfb.log" >&2
+    fi
     exit 1
 }
 
 # Starts a private X server and exports DISPLAY for it; `xvfb` holds its process id.
 start_xvfb() {
     # -displayfd lets the server take the first free display itself, so parallel runs never race.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb=$!
     server_pids+=("$xvfb")
     for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
