@@ -1,11 +1,13 @@
 #include "platform/Controls.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QShortcut>
 #include <limits>
 
+#include "platform/Accessibility.h"
 #include "platform/Picture.h"
 #include "platform/QtText.h"
 
@@ -13,6 +15,16 @@ namespace platform {
 
 TextField::TextField(QWidget* parent) : QLineEdit(parent) {
     setMaxLength(std::numeric_limits<int>::max());
+}
+
+void TextField::focusOutEvent(QFocusEvent* event) {
+    if (event->reason() != Qt::MenuBarFocusReason) {
+        QLineEdit::focusOutEvent(event);
+        return;
+    }
+    // Qt's line edit drops its selection for any reason but these two.
+    QFocusEvent asIfTheWindowLeft(event->type(), Qt::ActiveWindowFocusReason);
+    QLineEdit::focusOutEvent(&asIfTheWindowLeft);
 }
 
 Label::Label(QWidget* parent) : QLabel(parent) {
@@ -105,6 +117,9 @@ TabPanel::TabPanel(QWidget* parent) : QTabWidget(parent) {
     const auto turn = [this](int step) {
         if (count() > 0) {
             setCurrentIndex((currentIndex() + step + count()) % count());
+            // The focus lands on the new page's first field; a screen reader would not say
+            // which page that is.
+            Announce(*this, tabText(currentIndex()));
         }
     };
     const std::pair<QKeyCombination, int> keys[] = {

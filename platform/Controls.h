@@ -20,6 +20,12 @@ namespace platform {
 class TextField : public QLineEdit {
 public:
     explicit TextField(QWidget* parent = nullptr);
+    // Where the cursor is drawn, for assistive technology to place the characters.
+    using QLineEdit::cursorRect;
+
+protected:
+    // Keeps the selection while the menu bar has the keyboard: the Edit menu acts on it.
+    void focusOutEvent(QFocusEvent* event) override;
 };
 
 class Label : public QLabel {

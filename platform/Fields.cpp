@@ -1,5 +1,6 @@
 #include "platform/Fields.h"
 
+#include "platform/Accessibility.h"
 #include "platform/QtText.h"
 #include "platform/Window.h"
 
@@ -11,8 +12,13 @@ std::string GetFieldText(const TextField& field) {
 
 void SetFieldText(TextField& field, std::string_view text) {
     const QString wanted = toQString(text);
-    if (field.text() != wanted) {
-        field.setText(wanted);
+    if (field.text() == wanted) {
+        return;
+    }
+    field.setText(wanted);
+    // A player who cannot see the window hears what the game changed in it.
+    if (field.window()->isVisible()) {
+        Announce(field, field.accessibleName() + QLatin1Char(' ') + wanted);
     }
 }
 

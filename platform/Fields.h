@@ -13,7 +13,8 @@ class TextField;
 // Exactly as the field holds it, a lone carriage return included.
 std::string GetFieldText(const TextField& field);
 
-// Leaves the field alone (cursor, selection, undo) when it holds the text already.
+// Leaves the field alone (cursor, selection, undo) when it holds the text already. A change
+// made while the window shows is announced to screen readers.
 void SetFieldText(TextField& field, std::string_view text);
 
 // The text field of that name; raises the nil-object exception when there is none.

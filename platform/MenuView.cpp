@@ -123,27 +123,30 @@ void act(EditCommand command, QTextEdit& area) {
     }
 }
 
-bool canActOnFocus(EditCommand command) {
-    QWidget* focus = QApplication::focusWidget();
-    if (auto* field = qobject_cast<QLineEdit*>(focus)) {
+bool canActOn(QWidget* target, EditCommand command) {
+    if (auto* field = qobject_cast<QLineEdit*>(target)) {
         return canAct(command, *field);
     }
-    if (auto* area = qobject_cast<QTextEdit*>(focus)) {
+    if (auto* area = qobject_cast<QTextEdit*>(target)) {
         return canAct(command, *area);
     }
     return false;
 }
 
-void actOnFocus(EditCommand command) {
-    if (!canActOnFocus(command)) {
+void actOn(QWidget* target, EditCommand command) {
+    if (!canActOn(target, command)) {
         return;
     }
-    QWidget* focus = QApplication::focusWidget();
-    if (auto* field = qobject_cast<QLineEdit*>(focus)) {
+    if (auto* field = qobject_cast<QLineEdit*>(target)) {
         act(command, *field);
-    } else if (auto* area = qobject_cast<QTextEdit*>(focus)) {
+    } else if (auto* area = qobject_cast<QTextEdit*>(target)) {
         act(command, *area);
     }
+}
+
+bool isMenu(const QWidget* widget) {
+    return qobject_cast<const QMenuBar*>(widget) != nullptr ||
+           qobject_cast<const QMenu*>(widget) != nullptr;
 }
 
 QKeySequence keySequence(const std::string& shortcut) {
@@ -165,7 +168,13 @@ MenuView::MenuView(QMenuBar& bar, const MenuBar& model) : m_bar(bar) {
         QObject::connect(menu, &QMenu::aboutToShow, menu, [this] { updateEnabled(); });
     }
     m_focusWatch =
-        QObject::connect(qApp, &QApplication::focusChanged, &m_bar, [this] { updateEnabled(); });
+        QObject::connect(qApp, &QApplication::focusChanged, &m_bar, [this](QWidget*, QWidget* now) {
+            if (!isMenu(now)) {
+                m_focusBeforeMenu = now;
+            }
+            updateEnabled();
+        });
+    m_focusBeforeMenu = QApplication::focusWidget();
     updateEnabled();
 }
 
@@ -205,18 +214,24 @@ QAction* MenuView::addAction(QMenu& menu, const MenuItem& item) {
         if (item.autoEnable()) {
             m_editActions.emplace_back(action, command);
         }
-        QObject::connect(action, &QAction::triggered, action, [command] {
+        QObject::connect(action, &QAction::triggered, action, [this, command] {
             if (!IsMessageBoxOpen()) {
-                InvokeHandler([command] { actOnFocus(command); });
+                InvokeHandler([target = editTarget(), command] { actOn(target, command); });
             }
         });
     }
     return action;
 }
 
+QWidget* MenuView::editTarget() const {
+    QWidget* focus = QApplication::focusWidget();
+    return isMenu(focus) ? m_focusBeforeMenu.data() : focus;
+}
+
 void MenuView::updateEnabled() {
+    QWidget* target = editTarget();
     for (const auto& [action, command] : m_editActions) {
-        action->setEnabled(canActOnFocus(static_cast<EditCommand>(command)));
+        action->setEnabled(canActOn(target, static_cast<EditCommand>(command)));
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QMetaObject>
+#include <QPointer>
+#include <QWidget>
 #include <vector>
 
 class QAction;
@@ -14,6 +16,7 @@ class MenuItem;
 
 // Shows a menu model in a window's menu bar. The quit item quits by itself; the standard
 // Edit items act on the focused text field or text area and are enabled only when they can.
+// While the menu bar has the keyboard, they act on the field that had the focus before.
 class MenuView {
 public:
     MenuView(QMenuBar& bar, const MenuBar& model);
@@ -26,10 +29,12 @@ public:
 private:
     void addItems(QMenu& menu, const MenuItem& parent);
     QAction* addAction(QMenu& menu, const MenuItem& item);
+    QWidget* editTarget() const;
 
     QMenuBar& m_bar;
     std::vector<std::pair<QAction*, int>> m_editActions;
     QMetaObject::Connection m_focusWatch;
+    QPointer<QWidget> m_focusBeforeMenu;
 };
 
 }  // namespace platform

@@ -3,8 +3,10 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 
 #include "platform/Fields.h"
+#include "platform/Identity.h"
 #include "platform/QtText.h"
 #include "platform/Window.h"
 
@@ -57,6 +59,8 @@ void giveText(QWidget& control, const ControlProperties& properties) {
 
 void Window::ApplyPropertySet(const WindowProperties& properties) {
     setWindowTitle(toQString(properties.title));
+    // The title names the page, not the game; a screen reader says this at start as well.
+    setAccessibleDescription(toQString(ApplicationDisplayName()));
     Qt::WindowFlags flags =
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
     flags.setFlag(Qt::WindowCloseButtonHint, properties.closeButton);
@@ -75,6 +79,9 @@ void Window::ApplyPropertySet(const WindowProperties& properties) {
     // The size is that of the content: the menu bar, attached first, comes on top.
     const int menuHeight = menuWidget() != nullptr ? menuWidget()->sizeHint().height() : 0;
     resize(properties.width, properties.height + menuHeight);
+    // On the window itself too, so that the window manager learns the limit.
+    setMaximumSize(std::min(properties.maxWidth, QWIDGETSIZE_MAX),
+                   std::min(properties.maxHeight + menuHeight, QWIDGETSIZE_MAX));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(0, 0), size());
         frame.moveCenter(screen->availableGeometry().center());
@@ -85,6 +92,9 @@ void Window::ApplyPropertySet(const WindowProperties& properties) {
 void Window::ApplyPropertySet(QWidget& control, const ControlProperties& properties) {
     control.setGeometry(properties.left, properties.top, properties.width, properties.height);
     giveText(control, properties);
+    if (!properties.spokenName.empty()) {
+        control.setAccessibleName(toQString(properties.spokenName));
+    }
     if (!properties.help.empty()) {
         control.setToolTip(toQString(properties.help));
         control.setAccessibleDescription(toQString(properties.help));

@@ -63,6 +63,8 @@ struct ControlProperties {
     std::string_view text = {};  // text, caption or tab definition; a CR breaks the line
     std::string_view help = {};
     std::string_view cue = {};
+    // What a screen reader calls a control that shows no name of its own; never drawn.
+    std::string_view spokenName = {};
     TextAlign textAlign = TextAlign::Left;
     std::optional<float> textSize = {};  // in pixels; none keeps the desktop's size
     // Read by the window that builds itself from these rows, not applied here: the picture

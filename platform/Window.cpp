@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/Accessibility.h"
+#include "platform/Identity.h"
 #include "platform/MenuView.h"
 #include "platform/Messages.h"
 #include "platform/QtText.h"
@@ -32,6 +34,7 @@ Window::Window(std::string className) : m_className(std::move(className)), m_con
     // The game is drawn black on white; a dark desktop theme must not leave light text on
     // our white background.
     setPalette(QApplication::style()->standardPalette());
+    InstallAccessibility();
     m_content->setObjectName(QStringLiteral("content"));
     setCentralWidget(m_content);
 }
@@ -157,7 +160,9 @@ void SetTextSize(TextArea& area, float size) {
 
 void SetBuddy(Label& label, QWidget& field) {
     label.setBuddy(&field);
-    field.setAccessibleName(label.text());
+    if (field.accessibleName().isEmpty()) {
+        field.setAccessibleName(label.text());
+    }
 }
 
 }  // namespace platform

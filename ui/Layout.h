@@ -40,17 +40,18 @@ inline constexpr std::string_view kProfile5 = "魔王が危うく忘れる所だ
     X(ImageWell, ImageWell1, None, .left = 19, .top = 11, .width = 126, .height = 114, \
         .help = "主人公", .portrait = "mao") \
     X(TextField, TextField1, KeyDown, .left = 185, .top = 11, .width = 133, .height = 19, \
-        .tabIndex = 1, .text = "ギルディス", .help = kWritable, .cue = "主人公") \
+        .tabIndex = 1, .text = "ギルディス", .help = kWritable, .cue = "主人公", .spokenName = "魔王の名前") \
     X(TextField, isyutohp, None, .left = 285, .top = 86, .width = 55, .height = 20, \
-        .tabIndex = 4, .text = "30", .help = kWritable, .cue = "HP") \
+        .tabIndex = 4, .text = "30", .help = kWritable, .cue = "HP", .spokenName = "魔王の怒りの塩梅") \
     X(Label, Label1, None, .left = 185, .top = 88, .width = 87, .height = 22, .tabIndex = 5, \
         .text = "怒りの塩梅：", .textAlign = TextAlign::Centre, .describes = "isyutohp") \
     X(Label, Label2, None, .left = 185, .top = 29, .width = 169, .height = 47, .tabIndex = 6, \
         .text = "「全く魔王軍が\r勇者を救出とかあり得ん！」") \
     X(TextField, TextField3, None, .left = 19, .top = 176, .width = 148, .height = 23, \
-        .tabIndex = 7, .text = "メガネ君&ロールちゃん\r", .help = kWritable, .cue = "bossna") \
+        .tabIndex = 7, .text = "メガネ君&ロールちゃん\r", .help = kWritable, .cue = "bossna", \
+        .spokenName = "監禁トリオの二人の名前") \
     X(TextField, bosshp, None, .left = 93, .top = 231, .width = 73, .height = 22, .tabIndex = 8, \
-        .text = "0", .help = kWritable, .cue = "HP") \
+        .text = "0", .help = kWritable, .cue = "HP", .spokenName = "監禁トリオの説得具合") \
     X(Label, Label3, None, .left = 19, .top = 233, .width = 62, .height = 22, .tabIndex = 9, \
         .text = "説得具合：", .textAlign = TextAlign::Centre, .describes = "bosshp") \
     X(TabPanel, TabPanel1, None, .left = 210, .top = 222, .width = 546, .height = 275, \
@@ -63,33 +64,36 @@ inline constexpr std::string_view kProfile5 = "魔王が危うく忘れる所だ
         .portrait = "sikaku") \
     X(TextField, TextField2, None, .page = 1, \
         .left = 216, .top = 399, .width = 127, .height = 21, .tabIndex = 1, .text = "カモミール", \
-        .help = kWritable) \
+        .help = kWritable, .spokenName = "手下1の名前") \
     X(PushButton, PushButton3, Action, .page = 1, \
         .left = 366, .top = 297, .width = 80, .height = 19, .tabIndex = 2, .text = "飴", \
         .help = kCandyTag) \
     X(Label, Label4, None, .page = 1, .left = 210, .top = 430, .width = 62, .height = 22, \
         .tabIndex = 4, .text = kPower, .textAlign = TextAlign::Centre, .describes = "garahadhp") \
     X(TextField, garahadhp, None, .page = 1, .left = 273, .top = 428, .width = 69, .height = 24, \
-        .tabIndex = 5, .text = "10", .help = kWritable, .cue = "HP") \
+        .tabIndex = 5, .text = "10", .help = kWritable, .cue = "HP", .spokenName = "手下1の説得力") \
     X(TextField, TextField5, None, .page = 2, \
         .left = 216, .top = 389, .width = 127, .height = 21, .tabIndex = 3, .text = "シカク", \
-        .help = kWritable) \
+        .help = kWritable, .spokenName = "手下2の名前") \
     X(ImageWell, ImageWell2, None, .page = 3, \
         .left = 224, .top = 274, .width = 126, .height = 114, .help = kMinionTag, \
         .portrait = "nikkusu") \
     X(TextField, TextField6, None, .page = 3, \
         .left = 224, .top = 403, .width = 127, .height = 21, .tabIndex = 3, .text = "ニックス", \
-        .help = kWritable) \
+        .help = kWritable, .spokenName = "手下3の名前") \
     X(TextArea, TextArea1, None, .page = 1, .left = 458, .top = 297, .width = 280, .height = 166, \
-        .tabIndex = 6, .text = kProfile1, .help = kWritable, .textSize = kPageProfileSize) \
+        .tabIndex = 6, .text = kProfile1, .help = kWritable, \
+        .spokenName = "手下1のプロフィール", .textSize = kPageProfileSize) \
     X(Label, Label16, None, .page = 1, .left = 458, .top = 266, .width = 100, .height = 20, \
         .tabIndex = 7, .text = kProfile) \
     X(Label, Label18, None, .page = 2, .left = 447, .top = 267, .width = 100, .height = 20, \
         .tabIndex = 7, .text = kProfile) \
     X(TextArea, TextArea2, None, .page = 2, .left = 455, .top = 291, .width = 280, .height = 166, \
-        .tabIndex = 8, .text = kProfile2, .help = kWritable, .textSize = kPageProfileSize) \
+        .tabIndex = 8, .text = kProfile2, .help = kWritable, \
+        .spokenName = "手下2のプロフィール", .textSize = kPageProfileSize) \
     X(TextArea, TextArea3, None, .page = 3, .left = 467, .top = 306, .width = 280, .height = 166, \
-        .tabIndex = 8, .text = kProfile3, .help = kWritable, .textSize = kPageProfileSize) \
+        .tabIndex = 8, .text = kProfile3, .help = kWritable, \
+        .spokenName = "手下3のプロフィール", .textSize = kPageProfileSize) \
     X(Label, Label26, None, .page = 3, .left = 467, .top = 274, .width = 100, .height = 20, \
         .tabIndex = 9, .text = kProfile) \
     X(Label, Label5, None, .page = 2, .left = 216, .top = 430, .width = 62, .height = 22, \
@@ -101,19 +105,20 @@ inline constexpr std::string_view kProfile5 = "魔王が危うく忘れる所だ
         .portrait = "maru") \
     X(TextField, TextField7, None, .page = 4, \
         .left = 227, .top = 405, .width = 127, .height = 21, .tabIndex = 1, .text = "マール", \
-        .help = kWritable) \
+        .help = kWritable, .spokenName = "手下4の名前") \
     X(Label, Label29, None, .page = 4, .left = 464, .top = 272, .width = 100, .height = 20, \
         .tabIndex = 2, .text = kProfile) \
     X(Label, Label20, None, .page = 4, .left = 227, .top = 432, .width = 62, .height = 22, \
         .tabIndex = 3, .text = kPower, .textAlign = TextAlign::Centre, .describes = "garahadhp3") \
     X(TextArea, TextArea4, None, .page = 4, .left = 464, .top = 301, .width = 280, .height = 166, \
-        .tabIndex = 4, .text = kProfile4, .help = kWritable, .textSize = kPageProfileSize) \
+        .tabIndex = 4, .text = kProfile4, .help = kWritable, \
+        .spokenName = "手下4のプロフィール", .textSize = kPageProfileSize) \
     X(TextField, garahadhp1, None, .page = 2, .left = 290, .top = 430, .width = 69, .height = 24, \
-        .tabIndex = 10, .text = "50", .help = kWritable, .cue = "HP") \
+        .tabIndex = 10, .text = "50", .help = kWritable, .cue = "HP", .spokenName = "手下2の説得力") \
     X(TextField, garahadhp2, None, .page = 3, .left = 282, .top = 430, .width = 69, .height = 24, \
-        .tabIndex = 11, .text = "60", .help = kWritable, .cue = "HP") \
+        .tabIndex = 11, .text = "60", .help = kWritable, .cue = "HP", .spokenName = "手下3の説得力") \
     X(TextField, garahadhp3, None, .page = 4, .left = 285, .top = 430, .width = 69, .height = 24, \
-        .tabIndex = 5, .text = "80", .help = kWritable, .cue = "HP") \
+        .tabIndex = 5, .text = "80", .help = kWritable, .cue = "HP", .spokenName = "手下4の説得力") \
     X(PushButton, PushButton4, Action, .page = 1, \
         .left = 366, .top = 364, .width = 80, .height = 19, .tabIndex = 8, .text = "説得", \
         .help = kPersuadeTag) \
@@ -140,19 +145,20 @@ inline constexpr std::string_view kProfile5 = "魔王が危うく忘れる所だ
         .portrait = "nasyu") \
     X(TextField, TextField9, None, .page = 5, \
         .left = 221, .top = 391, .width = 127, .height = 21, .tabIndex = 1, .text = "ナッシュ", \
-        .help = kWritable) \
+        .help = kWritable, .spokenName = "手下5の名前") \
     X(Label, Label21, None, .page = 5, .left = 221, .top = 426, .width = 62, .height = 22, \
         .tabIndex = 2, .text = kPower, .textAlign = TextAlign::Centre, .describes = "garahadhp31") \
     X(TextField, garahadhp31, None, .page = 5, \
         .left = 278, .top = 424, .width = 69, .height = 24, .tabIndex = 3, .text = "100", \
-        .help = kWritable, .cue = "HP") \
+        .help = kWritable, .cue = "HP", .spokenName = "手下5の説得力") \
     X(PushButton, PushButton11, Action, .page = 5, \
         .left = 359, .top = 315, .width = 80, .height = 19, .tabIndex = 4, .text = "絶望破", \
         .help = "すぐ終わります") \
     X(Label, Label32, None, .page = 5, .left = 467, .top = 274, .width = 100, .height = 20, \
         .tabIndex = 5, .text = kProfile) \
     X(TextArea, TextArea6, None, .page = 5, .left = 467, .top = 306, .width = 280, .height = 166, \
-        .tabIndex = 6, .text = kProfile5, .help = kWritable, .textSize = kPageProfileSize) \
+        .tabIndex = 6, .text = kProfile5, .help = kWritable, \
+        .spokenName = "手下5のプロフィール", .textSize = kPageProfileSize) \
     X(Label, Label27, None, .left = 19, .top = 150, .width = 110, .height = 20, .tabIndex = 14, \
         .text = "監禁トリオデータ") \
     X(Separator, Separator1, None, .left = 8, .top = 137, .width = 148, .height = 1, \
@@ -164,15 +170,15 @@ inline constexpr std::string_view kProfile5 = "魔王が危うく忘れる所だ
     X(Label, Label30, None, .left = 374, .top = 19, .width = 100, .height = 20, .tabIndex = 20, \
         .text = kProfile) \
     X(TextArea, TextArea0, None, .left = 374, .top = 51, .width = 364, .height = 119, \
-        .tabIndex = 21, .text = kDemonKingProfile, .help = kWritable) \
+        .tabIndex = 21, .text = kDemonKingProfile, .help = kWritable, .spokenName = "魔王のプロフィール") \
     X(ImageWell, ImageWell6, None, .left = 4, .top = 259, .width = 187, .height = 114, \
         .tabIndex = 22, .help = "監禁トリオ", .portrait = "torio") \
     X(Label, Label31, None, .left = 8, .top = 385, .width = 100, .height = 20, .tabIndex = 23, \
         .text = kProfile) \
     X(TextArea, TextArea5, None, .left = 8, .top = 405, .width = 190, .height = 99, \
-        .tabIndex = 25, .text = kTrioProfile, .help = kWritable) \
+        .tabIndex = 25, .text = kTrioProfile, .help = kWritable, .spokenName = "監禁トリオのプロフィール") \
     X(TextField, TextField8, None, .left = 19, .top = 200, .width = 80, .height = 22, \
-        .tabIndex = 26, .text = "ソニ子", .help = kWritable)
+        .tabIndex = 26, .text = "ソニ子", .help = kWritable, .spokenName = "監禁トリオの三人目の名前")
 // clang-format on
 
 #define VELMORAN_LAYOUT_ROW(kind_, name_, event_, ...) \

@@ -296,19 +296,40 @@ TEST_F(ControlTableTest, labelsBesideValueFieldsShareOneAlignmentAndAllOthersAno
     EXPECT_NE(*beside.begin(), *others.begin());
 }
 
-TEST_F(ControlTableTest, screenReadersHearEachValueFieldByItsLabelAndEachHelpTag) {
+TEST_F(ControlTableTest, screenReadersHearEachFieldByWhoseItIsAndEachHelpTag) {
     const std::pair<const char*, const char*> fields[] = {
-        {"isyutohp", "怒りの塩梅："}, {"bosshp", "説得具合："},   {"garahadhp", "説得力："},
-        {"garahadhp1", "説得力："},   {"garahadhp2", "説得力："}, {"garahadhp3", "説得力："},
-        {"garahadhp31", "説得力："},
+        {"TextField1", "魔王の名前"},
+        {"isyutohp", "魔王の怒りの塩梅"},
+        {"TextField3", "監禁トリオの二人の名前"},
+        {"TextField8", "監禁トリオの三人目の名前"},
+        {"bosshp", "監禁トリオの説得具合"},
+        {"TextField2", "手下1の名前"},
+        {"garahadhp", "手下1の説得力"},
+        {"TextField9", "手下5の名前"},
+        {"garahadhp31", "手下5の説得力"},
+        {"TextArea0", "魔王のプロフィール"},
+        {"TextArea6", "手下5のプロフィール"},
     };
-    for (const auto& [name, label] : fields) {
+    for (const auto& [name, spoken] : fields) {
         QAccessibleInterface* access =
             QAccessible::queryAccessibleInterface(window->FindControl(name));
         ASSERT_NE(access, nullptr);
-        EXPECT_EQ(access->text(QAccessible::Name).toStdString(), label) << name;
+        EXPECT_EQ(access->text(QAccessible::Name).toStdString(), spoken) << name;
         EXPECT_EQ(access->text(QAccessible::Description).toStdString(), "書き込み可") << name;
     }
+    // Every field a player can edit has a name of its own, and no two share one.
+    std::set<QString> names;
+    for (QWidget* control : window->controls()) {
+        if (qobject_cast<QLineEdit*>(control) || qobject_cast<QTextEdit*>(control)) {
+            const QString name =
+                QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+            EXPECT_FALSE(name.isEmpty()) << control->objectName().toStdString();
+            EXPECT_TRUE(names.insert(name).second) << name.toStdString();
+        }
+    }
+    // The labels beside the levels still show what they showed, and still lead to their field.
+    EXPECT_EQ(window->Label1().text().toStdString(), "怒りの塩梅：");
+    EXPECT_EQ(window->Label1().buddy(), &window->isyutohp());
     QAccessibleInterface* button = QAccessible::queryAccessibleInterface(&window->PushButton11());
     EXPECT_EQ(button->text(QAccessible::Description).toStdString(), "すぐ終わります");
 }

@@ -8,6 +8,7 @@
 
 #include "platform/Fields.h"
 #include "platform/Translation.h"
+#include "support/Announcements.h"
 #include "support/Doubles.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalDriver.h"
@@ -42,6 +43,9 @@ TEST_F(KeyboardPlay, ctrlKeysTurnThePagesFromAnyField) {
         for (const auto& [key, expected] : turns) {
             press(key);
             EXPECT_EQ(page(), expected) << "from " << start;
+            // The focus lands on a field of the new page; a screen reader also says which.
+            QTRY_COMPARE(testing_support::lastAnnouncement(*window),
+                         QStringLiteral("手下%1").arg(expected));
         }
     }
 }
@@ -71,6 +75,8 @@ TEST_P(KeyboardPress, playsAWholePersuadeTurnWithNoMouse) {
     EXPECT_EQ(driver.boxes[1].text.toStdString(), "ギルディス「マールの説得失敗か！」");
     EXPECT_EQ(platform::GetFieldText(window->bosshp()), "80");
     EXPECT_EQ(platform::GetFieldText(window->isyutohp()), "55");
+    QTRY_COMPARE(testing_support::lastAnnouncement(*window),
+                 QStringLiteral("監禁トリオの説得具合 80、魔王の怒りの塩梅 55"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyboardPress,

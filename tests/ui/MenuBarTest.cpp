@@ -195,6 +195,25 @@ TEST_F(EditCommands, workOnTextAreasToo) {
     EXPECT_FALSE(area.toPlainText().isEmpty());
 }
 
+// Alt hands the keyboard, and with it the focus, to the menu bar; the commands must still
+// act on the field the player was in.
+TEST_F(EditCommands, followTheFieldWhenAltTakesTheKeyboardToTheMenuBar) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    platform::TextField& field = window->TextField3();
+    field.setFocus();
+    field.setSelection(0, 3);
+    QTest::keyClick(&field, Qt::Key_Alt);
+    ASSERT_EQ(QApplication::focusWidget(), window->menuBar());
+
+    const auto states = enabledStates();
+    EXPECT_TRUE(states.at("EditCopy"));
+    EXPECT_TRUE(states.at("EditCut"));
+    trigger("EditCopy");
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("メガネ"));
+    trigger("EditClear");
+    EXPECT_EQ(field.text(), QStringLiteral("君&ロールちゃん\r"));
+}
+
 TEST_F(EditCommands, areAllDisabledWhereNothingCanBeEdited) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     window->PushButton3().setFocus();

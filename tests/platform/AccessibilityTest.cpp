@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QTest>
+#include <functional>
+
+#include "platform/Messages.h"
+#include "support/Announcements.h"
+#include "support/FieldWindow.h"
+#include "support/ModalDriver.h"
+
+namespace {
+
+using testing_support::FieldWindow;
+using testing_support::lastAnnouncement;
+using testing_support::ModalDriver;
+
+QAccessibleInterface& accessible(QWidget& widget) {
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(&widget);
+    EXPECT_NE(access, nullptr);
+    EXPECT_NE(access->textInterface(), nullptr);
+    EXPECT_NE(access->editableTextInterface(), nullptr);
+    return *access;
+}
+
+// A screen reader builds the line it speaks from the attribute runs: a run that stops short
+// drops characters from what the player hears.
+TEST(FieldAccessibility, theWholeValueIsOneAttributeRunAtEveryOffset) {
+    FieldWindow window{{"field", ""}};
+    auto& field = window.control<platform::TextField>("field");
+    for (const char* text : {"", "0", "30", "ギルディス", "a\xF0\x9F\x98\x80", "メガネ君\r"}) {
+        window.setText("field", text);
+        QAccessibleTextInterface& access = *accessible(field).textInterface();
+        const int count = static_cast<int>(field.text().size());
+        ASSERT_EQ(access.characterCount(), count) << text;
+        EXPECT_EQ(access.text(0, count), field.text());
+        EXPECT_EQ(accessible(field).text(QAccessible::Value), field.text());
+        for (int offset = 0; offset <= count; ++offset) {
+            int start = -2;
+            int end = -2;
+            access.attributes(offset, &start, &end);
+            EXPECT_EQ(start, 0) << text << " at " << offset;
+            EXPECT_EQ(end, count) << text << " at " << offset;
+        }
+        int start = 0;
+        int end = 0;
+        access.attributes(count + 1, &start, &end);
+        EXPECT_EQ(start, -1);
+        EXPECT_EQ(end, -1);
+    }
+}
+
+TEST(FieldAccessibility, readsAndMovesTheCursorAndTheSelection) {
+    FieldWindow window{{"field", "ギルディス"}};
+    auto& field = window.control<platform::TextField>("field");
+    QAccessibleTextInterface& access = *accessible(field).textInterface();
+    access.setSelection(0, 1, 3);
+    EXPECT_EQ(field.selectedText(), QStringLiteral("ルデ"));
+    int start = 0;
+    int end = 0;
+    access.selection(0, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(1, 3));
+    EXPECT_EQ(access.selectionCount(), 1);
+    access.removeSelection(0);
+    EXPECT_EQ(access.selectionCount(), 0);
+    access.setCursorPosition(4);
+    EXPECT_EQ(access.cursorPosition(), 4);
+    EXPECT_TRUE(accessible(field).state().editable);
+}
+
+struct Edit {
+    const char* what;
+    std::function<void(QAccessibleInterface&)> make;
+    const char* result;  // from "ギルディス"
+};
+
+const Edit kEdits[] = {
+    {"set the value", [](auto& a) { a.setText(QAccessible::Value, QStringLiteral("魔王")); },
+     "魔王"},
+    {"insert", [](auto& a) { a.editableTextInterface()->insertText(1, QStringLiteral("x")); },
+     "ギxルディス"},
+    {"delete", [](auto& a) { a.editableTextInterface()->deleteText(0, 2); }, "ディス"},
+    {"replace",
+     [](auto& a) { a.editableTextInterface()->replaceText(0, 5, QStringLiteral("勇者")); }, "勇者"},
+};
+
+// The keyboard and the mouse cannot touch a field behind an open box; assistive technology
+// must not either, or the next box would use a text the player could not have typed.
+TEST(FieldAccessibility, editsChangeTheFieldOnlyWhileNoBoxIsOpen) {
+    for (const Edit& edit : kEdits) {
+        FieldWindow window{{"field", "ギルディス"}};
+        auto& field = window.control<platform::TextField>("field");
+        ModalDriver driver;
+        driver.whileOpen = [&](QMessageBox&) { edit.make(accessible(field)); };
+        platform::ShowMessage("説得");
+        ASSERT_EQ(driver.boxes.size(), 1u);
+        EXPECT_EQ(window.text("field"), "ギルディス") << edit.what;
+
+        edit.make(accessible(field));
+        EXPECT_EQ(window.text("field"), edit.result) << edit.what;
+    }
+}
+
+// Levels the game writes are heard without the player going to look, after the box that
+// follows them, and only the latest text of each field.
+TEST(Announcements, whatTheGameWritesIsSaidByTheFieldsNamesOnceNoBoxIsOpen) {
+    FieldWindow window{{"persuasion", "0"}, {"anger", "30"}};
+    window.control<platform::TextField>("persuasion").setAccessibleName(QStringLiteral("説得具合"));
+    window.control<platform::TextField>("anger").setAccessibleName(QStringLiteral("怒り"));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(lastAnnouncement(window), QString());
+
+    ModalDriver driver;
+    driver.whileOpen = [&](QMessageBox&) {
+        QTest::qWait(150);
+        EXPECT_EQ(lastAnnouncement(window), QString());
+    };
+    window.setText("persuasion", "10");
+    window.setText("anger", "50");
+    window.setText("anger", "77");
+    platform::ShowMessage("説得失敗");
+    ASSERT_EQ(driver.boxes.size(), 1u);
+    QTRY_COMPARE(lastAnnouncement(window), QStringLiteral("説得具合 10、怒り 77"));
+
+    // Writing what a field already holds says nothing.
+    window.setText("anger", "77");
+    window.setText("persuasion", "20");
+    QTRY_COMPARE(lastAnnouncement(window), QStringLiteral("説得具合 20"));
+}
+
+}  // namespace
