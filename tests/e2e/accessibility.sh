@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# The game as a screen reader meets it: a private X server and D-Bus session with the
+# accessibility bus, the game with its accessibility on, and accessibility.py reading it.
+#   accessibility.sh GAME SCENARIO
+set -euo pipefail
+game=${1:?game executable}
+scenario=${2:?scenario}
+here=$(dirname "$0")
+source "$here/session.sh"
+start_xvfb
+
+# The accessibility bus is started on demand by this session bus, and ends with it.
+dbus-daemon --session --address="unix:path=$work/bus" --nofork --nopidfile >"$work/dbus.log" 2>&1 &
+server_pids+=($!)
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/bus
+for _ in $(seq 50); do [[ -S $work/bus ]] && break; sleep 0.1; done
+[[ -S $work/bus ]] || fail "the D-Bus session did not start"
+
+game_log=$work/game.log
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$game" >"$game_log" 2>&1 &
+game_pid=$!
+wait_for_window
+xdotool windowfocus --sync "$window"
+/usr/bin/python3 "$here/accessibility.py" "$game_pid" "$scenario" || fail "$scenario"
