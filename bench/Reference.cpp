@@ -18,7 +18,6 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <cstdio>
-#include <map>
 #include <span>
 #include <string_view>
 
@@ -159,7 +158,6 @@ void buildWindow(QMainWindow& window) {
 
     const QDir pictures(QCoreApplication::applicationDirPath() + QStringLiteral("/../Resources"));
     QTabWidget* tabs = nullptr;
-    std::map<std::string_view, QWidget*> byName;
     for (const layout::Control& row : layout::kControls) {
         QWidget* parent = row.page == 0 ? content : tabs->widget(row.page - 1);
         const QPoint origin = row.page == 0 ? QPoint(0, 0) : kPageOrigin;
@@ -170,12 +168,6 @@ void buildWindow(QMainWindow& window) {
         control->setToolTip(text(row.help));
         if (row.kind == Kind::TabPanel) {
             tabs = static_cast<QTabWidget*>(control);
-        }
-        byName[row.name] = control;
-    }
-    for (const layout::Control& row : layout::kControls) {
-        if (row.describes) {
-            static_cast<QLabel*>(byName.at(row.name))->setBuddy(byName.at(*row.describes));
         }
     }
 

@@ -1,7 +1,11 @@
 #include "platform/Accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
+#include <QMenu>
+#include <QPointer>
 #include <QStringList>
+#include <QStyle>
 #include <QTimer>
 #include <algorithm>
 #include <utility>
@@ -188,10 +192,115 @@ private:
     QTimer m_retry;
 };
 
+// Qt tells the accessibility bus an item's shortcut where screen readers on Linux expect the
+// path to the item, so they never say it. This one puts it in the accelerator's place,
+// written as they read it ("<Control>q"). Otherwise it is Qt's own, for items of a drop-down
+// menu.
+class MenuItemAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    MenuItemAccessible(QMenu& menu, QAction& action) : m_menu(&menu), m_action(&action) {}
+
+    bool isValid() const override { return m_menu != nullptr && m_action != nullptr; }
+    QObject* object() const override { return m_action; }
+    QWindow* window() const override { return m_menu->window()->windowHandle(); }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(m_menu);
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QRect rect() const override {
+        return m_menu->actionGeometry(m_action).translated(m_menu->mapToGlobal(QPoint(0, 0)));
+    }
+    QAccessible::Role role() const override {
+        return m_action->isSeparator() ? QAccessible::Separator : QAccessible::MenuItem;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.invisible = !m_menu->isVisible() || !m_action->isVisible();
+        state.focused = m_menu->activeAction() == m_action;
+        state.hotTracked = m_menu->style()->styleHint(QStyle::SH_Menu_MouseTracking) != 0;
+        state.disabled = m_action->isSeparator() || !m_action->isEnabled();
+        return state;
+    }
+    QString text(QAccessible::Text type) const override {
+        if (type == QAccessible::Name) {
+            return QString(m_action->text()).remove(QLatin1Char('&'));
+        }
+        if (type == QAccessible::Accelerator) {
+            return m_action->shortcut().toString(QKeySequence::NativeText);
+        }
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+
+    QStringList actionNames() const override {
+        return m_action->isSeparator() ? QStringList() : QStringList{pressAction()};
+    }
+    void doAction(const QString& name) override {
+        if (name == pressAction() && m_action->isEnabled()) {
+            m_action->trigger();
+        }
+    }
+    QStringList keyBindingsForAction(const QString& name) const override {
+#if defined(Q_OS_LINUX)
+        const QKeySequence shortcut = m_action->shortcut();
+        if (name == pressAction() && !shortcut.isEmpty()) {
+            // The mnemonic, the path to the item and the accelerator, in that order.
+            return {QString(), QString(), gtkAccelerator(shortcut[0])};
+        }
+#else
+        Q_UNUSED(name);
+#endif
+        return {};
+    }
+
+private:
+    static QString gtkAccelerator(QKeyCombination key) {
+        QString text;
+        const Qt::KeyboardModifiers modifiers = key.keyboardModifiers();
+        const std::pair<Qt::KeyboardModifier, const char*> names[] = {
+            {Qt::ControlModifier, "<Control>"},
+            {Qt::ShiftModifier, "<Shift>"},
+            {Qt::AltModifier, "<Alt>"},
+            {Qt::MetaModifier, "<Super>"},
+        };
+        for (const auto& [modifier, name] : names) {
+            if (modifiers.testFlag(modifier)) {
+                text += QLatin1String(name);
+            }
+        }
+        return text + QKeySequence(key.key()).toString(QKeySequence::PortableText).toLower();
+    }
+
+    QPointer<QMenu> m_menu;
+    QPointer<QAction> m_action;
+};
+
+QMenu* menuHolding(const QAction& action) {
+    for (QObject* holder : action.associatedObjects()) {
+        if (auto* menu = qobject_cast<QMenu*>(holder)) {
+            return menu;
+        }
+    }
+    return nullptr;
+}
+
 QAccessibleInterface* gameAccessible(const QString& className, QObject* object) {
     if (className == QLatin1String("QLineEdit")) {
         if (auto* field = dynamic_cast<TextField*>(object)) {
             return new FieldAccessible(*field);
+        }
+    } else if (className == QLatin1String("QAction")) {
+        auto* action = static_cast<QAction*>(object);
+        QMenu* menu = menuHolding(*action);
+        if (menu != nullptr && action->menu() == nullptr) {
+            return new MenuItemAccessible(*menu, *action);
         }
     } else if (className == QLatin1String("QWidget")) {
         if (auto* announcer = dynamic_cast<Announcer*>(object)) {

@@ -8,7 +8,8 @@ class QWidget;
 namespace platform {
 
 // Our text fields speak their whole value and refuse edits from assistive technology while a
-// message box is open. Once, after the application object exists.
+// message box is open; menu items say their shortcuts. Once, after the application object
+// exists.
 void InstallAccessibility();
 
 // Has a screen reader say the text about a control without moving the focus, once no message

@@ -68,9 +68,8 @@ struct ControlProperties {
     TextAlign textAlign = TextAlign::Left;
     std::optional<float> textSize = {};  // in pixels; none keeps the desktop's size
     // Read by the window that builds itself from these rows, not applied here: the picture
-    // getter of an image well, and the value field a label names.
+    // getter of an image well.
     std::optional<std::string_view> portrait = {};
-    std::optional<std::string_view> describes = {};
 };
 
 }  // namespace platform

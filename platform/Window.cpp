@@ -158,11 +158,4 @@ void SetTextSize(TextArea& area, float size) {
     area.setFont(font);
 }
 
-void SetBuddy(Label& label, QWidget& field) {
-    label.setBuddy(&field);
-    if (field.accessibleName().isEmpty()) {
-        field.setAccessibleName(label.text());
-    }
-}
-
 }  // namespace platform

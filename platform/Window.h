@@ -98,7 +98,4 @@ void ReleaseWindowLists();
 void ShowPicture(ImageWell& well, PictureRef picture);
 void SetTextSize(TextArea& area, float size);
 
-// Screen readers announce the field with the label's text, unless it has a name of its own.
-void SetBuddy(Label& label, QWidget& field);
-
 }  // namespace platform

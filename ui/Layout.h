@@ -44,7 +44,7 @@ inline constexpr std::string_view kProfile5 = "魔王が危うく忘れる所だ
     X(TextField, isyutohp, None, .left = 285, .top = 86, .width = 55, .height = 20, \
         .tabIndex = 4, .text = "30", .help = kWritable, .cue = "HP", .spokenName = "魔王の怒りの塩梅") \
     X(Label, Label1, None, .left = 185, .top = 88, .width = 87, .height = 22, .tabIndex = 5, \
-        .text = "怒りの塩梅：", .textAlign = TextAlign::Centre, .describes = "isyutohp") \
+        .text = "怒りの塩梅：", .textAlign = TextAlign::Centre) \
     X(Label, Label2, None, .left = 185, .top = 29, .width = 169, .height = 47, .tabIndex = 6, \
         .text = "「全く魔王軍が\r勇者を救出とかあり得ん！」") \
     X(TextField, TextField3, None, .left = 19, .top = 176, .width = 148, .height = 23, \
@@ -53,7 +53,7 @@ inline constexpr std::string_view kProfile5 = "魔王が危うく忘れる所だ
     X(TextField, bosshp, None, .left = 93, .top = 231, .width = 73, .height = 22, .tabIndex = 8, \
         .text = "0", .help = kWritable, .cue = "HP", .spokenName = "監禁トリオの説得具合") \
     X(Label, Label3, None, .left = 19, .top = 233, .width = 62, .height = 22, .tabIndex = 9, \
-        .text = "説得具合：", .textAlign = TextAlign::Centre, .describes = "bosshp") \
+        .text = "説得具合：", .textAlign = TextAlign::Centre) \
     X(TabPanel, TabPanel1, None, .left = 210, .top = 222, .width = 546, .height = 275, \
         .tabIndex = 13, .text = "手下1\r手下2\r手下3\r手下4\r手下5", .help = "タブを選んで行動します") \
     X(ImageWell, ImageWell3, None, .page = 1, \
@@ -69,7 +69,7 @@ inline constexpr std::string_view kProfile5 = "魔王が危うく忘れる所だ
         .left = 366, .top = 297, .width = 80, .height = 19, .tabIndex = 2, .text = "飴", \
         .help = kCandyTag) \
     X(Label, Label4, None, .page = 1, .left = 210, .top = 430, .width = 62, .height = 22, \
-        .tabIndex = 4, .text = kPower, .textAlign = TextAlign::Centre, .describes = "garahadhp") \
+        .tabIndex = 4, .text = kPower, .textAlign = TextAlign::Centre) \
     X(TextField, garahadhp, None, .page = 1, .left = 273, .top = 428, .width = 69, .height = 24, \
         .tabIndex = 5, .text = "10", .help = kWritable, .cue = "HP", .spokenName = "手下1の説得力") \
     X(TextField, TextField5, None, .page = 2, \
@@ -97,9 +97,9 @@ inline constexpr std::string_view kProfile5 = "魔王が危うく忘れる所だ
     X(Label, Label26, None, .page = 3, .left = 467, .top = 274, .width = 100, .height = 20, \
         .tabIndex = 9, .text = kProfile) \
     X(Label, Label5, None, .page = 2, .left = 216, .top = 430, .width = 62, .height = 22, \
-        .tabIndex = 9, .text = kPower, .textAlign = TextAlign::Centre, .describes = "garahadhp1") \
+        .tabIndex = 9, .text = kPower, .textAlign = TextAlign::Centre) \
     X(Label, Label19, None, .page = 3, .left = 224, .top = 432, .width = 62, .height = 22, \
-        .tabIndex = 10, .text = kPower, .textAlign = TextAlign::Centre, .describes = "garahadhp2") \
+        .tabIndex = 10, .text = kPower, .textAlign = TextAlign::Centre) \
     X(ImageWell, ImageWell5, None, .page = 4, \
         .left = 227, .top = 272, .width = 126, .height = 114, .help = kMinionTag, \
         .portrait = "maru") \
@@ -109,7 +109,7 @@ inline constexpr std::string_view kProfile5 = "魔王が危うく忘れる所だ
     X(Label, Label29, None, .page = 4, .left = 464, .top = 272, .width = 100, .height = 20, \
         .tabIndex = 2, .text = kProfile) \
     X(Label, Label20, None, .page = 4, .left = 227, .top = 432, .width = 62, .height = 22, \
-        .tabIndex = 3, .text = kPower, .textAlign = TextAlign::Centre, .describes = "garahadhp3") \
+        .tabIndex = 3, .text = kPower, .textAlign = TextAlign::Centre) \
     X(TextArea, TextArea4, None, .page = 4, .left = 464, .top = 301, .width = 280, .height = 166, \
         .tabIndex = 4, .text = kProfile4, .help = kWritable, \
         .spokenName = "手下4のプロフィール", .textSize = kPageProfileSize) \
@@ -147,7 +147,7 @@ inline constexpr std::string_view kProfile5 = "魔王が危うく忘れる所だ
         .left = 221, .top = 391, .width = 127, .height = 21, .tabIndex = 1, .text = "ナッシュ", \
         .help = kWritable, .spokenName = "手下5の名前") \
     X(Label, Label21, None, .page = 5, .left = 221, .top = 426, .width = 62, .height = 22, \
-        .tabIndex = 2, .text = kPower, .textAlign = TextAlign::Centre, .describes = "garahadhp31") \
+        .tabIndex = 2, .text = kPower, .textAlign = TextAlign::Centre) \
     X(TextField, garahadhp31, None, .page = 5, \
         .left = 278, .top = 424, .width = 69, .height = 24, .tabIndex = 3, .text = "100", \
         .help = kWritable, .cue = "HP", .spokenName = "手下5の説得力") \

@@ -45,11 +45,6 @@ void mein::Layout() {
 void mein::CreateControls() {
     _CreateControls0();
     _CreateControls1();
-    for (const layout::Control& row : layout::kControls) {
-        if (row.describes) {
-            platform::SetBuddy(control<platform::Label>(row.name), *FindControl(*row.describes));
-        }
-    }
 }
 
 void mein::_CreateControls0() {

@@ -7,7 +7,7 @@ usage: accessibility.py PID SCENARIO
   turn      a Persuade turn pressed over the bus: the new levels are announced once the last
             box is gone, and a name edited over the bus while a box is open stays as it was
   edit      with the menu bar holding the keyboard (Alt), the Edit items follow the field
-            that had the focus and its selection
+            that had the focus and its selection, and give their shortcuts
 Exits non-zero with a FAIL line on the first fault.
 """
 
@@ -125,6 +125,10 @@ def scenario_names(app):
         if name not in found:
             fail(f"no field named {name} (named: {sorted(found)})")
         field = found[name]
+        # A screen reader speaks a labelling control's text in place of the field's own name.
+        if any(relation.get_relation_type() == Atspi.RelationType.LABELLED_BY
+               for relation in field.get_relation_set()):
+            fail(f"{name} is labelled by another control, which hides its name")
         if text_of(field) != value:
             fail(f"{name} holds {text_of(field)!r}, wanted {value!r}")
         count = Atspi.Text.get_character_count(field)
@@ -200,6 +204,11 @@ def scenario_edit(app):
                for name in ("カット", "コピー", "削除", "すべてを選択") if name in items}
     if enabled != {"カット": True, "コピー": True, "削除": True, "すべてを選択": True}:
         fail(f"after Alt, the Edit items are {enabled}")
+    # A screen reader says the third part, the accelerator, with the item.
+    for name, binding in (("カット", ";;<Control>x"), ("終了", ";;<Control>q"), ("削除", "")):
+        said = Atspi.Action.get_key_binding(items[name], 0)
+        if said != binding:
+            fail(f"{name} gives the key binding {said!r}, wanted {binding!r}")
     press(items["削除"])
     pump(0.3)
     if text_of(field) != "子":

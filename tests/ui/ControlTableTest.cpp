@@ -327,9 +327,6 @@ TEST_F(ControlTableTest, screenReadersHearEachFieldByWhoseItIsAndEachHelpTag) {
             EXPECT_TRUE(names.insert(name).second) << name.toStdString();
         }
     }
-    // The labels beside the levels still show what they showed, and still lead to their field.
-    EXPECT_EQ(window->Label1().text().toStdString(), "怒りの塩梅：");
-    EXPECT_EQ(window->Label1().buddy(), &window->isyutohp());
     QAccessibleInterface* button = QAccessible::queryAccessibleInterface(&window->PushButton11());
     EXPECT_EQ(button->text(QAccessible::Description).toStdString(), "すぐ終わります");
 }
