@@ -39,10 +39,13 @@ orca --debug-file="$work/orca.log" >"$work/orca.out" 2>&1 &
 orca_pid=$!
 stop_orca() { kill -KILL "$orca_pid" 2>/dev/null || true; pkill -KILL -f "speech-dispatcher.*$work" 2>/dev/null || true; }
 at_exit stop_orca
-sleep 4
+# The game finds the accessibility bus on only once Orca has turned it on.
+for _ in $(seq 300); do grep -q "Screen reader on" "$work/orca.log" 2>/dev/null && break; sleep 0.1; done
+grep -q "Screen reader on" "$work/orca.log" || fail "Orca did not start"
+sleep 1
 
 game_log=$work/game.log
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$game" >"$game_log" 2>&1 &
+"$game" >"$game_log" 2>&1 &
 game_pid=$!
 wait_for_window
 sleep 2
