@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QStringList>
 #include <QStyle>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <algorithm>
 #include <utility>
@@ -141,6 +143,145 @@ public:
 
 private:
     TextField& field() const { return *static_cast<TextField*>(widget()); }
+};
+
+// Qt's interface for a text edit takes edits from assistive technology behind an open box
+// too, and an edit of the whole text may turn it into markup. This one refuses the first and
+// keeps the text plain; what it reads is the same, down to the lines as they wrap.
+class AreaAccessible final : public QAccessibleWidget,
+                             public QAccessibleTextInterface,
+                             public QAccessibleEditableTextInterface {
+public:
+    explicit AreaAccessible(TextArea& area) : QAccessibleWidget(&area, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        if (type == QAccessible::EditableTextInterface) {
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text type) const override {
+        return type == QAccessible::Value ? area().toPlainText() : QAccessibleWidget::text(type);
+    }
+    void setText(QAccessible::Text type, const QString& text) override {
+        if (type != QAccessible::Value) {
+            QAccessibleWidget::setText(type, text);
+        } else if (!IsMessageBoxOpen() && !area().isReadOnly()) {
+            area().setPlainText(text);
+        }
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = true;
+        state.multiLine = true;
+        state.readOnly = area().isReadOnly();
+        state.selectableText = true;
+        return state;
+    }
+
+    // Plain text in one font: the whole text is one run.
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        const bool inside = offset >= 0 && offset <= characterCount();
+        *startOffset = inside ? 0 : -1;
+        *endOffset = inside ? characterCount() : -1;
+        return {};
+    }
+    QString text(int startOffset, int endOffset) const override {
+        if (startOffset > endOffset) {
+            return {};
+        }
+        return area().toPlainText().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return area().document()->characterCount() - 1; }
+
+    // Lines as the player sees them, wrapped; the rest as any text.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                         int* endOffset) const override {
+        if (boundary != QAccessible::LineBoundary || offset < 0 || offset > characterCount()) {
+            return QAccessibleTextInterface::textAtOffset(offset, boundary, startOffset, endOffset);
+        }
+        QTextCursor line = cursorAt(offset);
+        line.movePosition(QTextCursor::StartOfLine);
+        line.movePosition(QTextCursor::EndOfLine, QTextCursor::KeepAnchor);
+        *startOffset = line.selectionStart();
+        *endOffset = line.selectionEnd();
+        return text(*startOffset, *endOffset);
+    }
+
+    int cursorPosition() const override { return area().textCursor().position(); }
+    void setCursorPosition(int position) override { area().setTextCursor(cursorAt(position)); }
+
+    int selectionCount() const override { return area().textCursor().hasSelection() ? 1 : 0; }
+    void selection(int index, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        const QTextCursor cursor = area().textCursor();
+        if (index == 0 && cursor.hasSelection()) {
+            *startOffset = cursor.selectionStart();
+            *endOffset = cursor.selectionEnd();
+        }
+    }
+    void addSelection(int startOffset, int endOffset) override {
+        setSelection(0, startOffset, endOffset);
+    }
+    void setSelection(int index, int startOffset, int endOffset) override {
+        if (index == 0) {
+            area().setTextCursor(range(startOffset, endOffset));
+        }
+    }
+    void removeSelection(int index) override {
+        if (index == 0) {
+            QTextCursor cursor = area().textCursor();
+            cursor.clearSelection();
+            area().setTextCursor(cursor);
+        }
+    }
+
+    QRect characterRect(int offset) const override {
+        const QString character = text(offset, offset + 1);
+        if (character.isEmpty()) {
+            return {};
+        }
+        QRect box = area().cursorRect(cursorAt(offset));
+        box.setWidth(QFontMetrics(area().font()).horizontalAdvance(character));
+        return box.translated(area().viewport()->mapToGlobal(QPoint(0, 0)));
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return area().cursorForPosition(area().viewport()->mapFromGlobal(point)).position();
+    }
+    // Brings the end into view, then the start.
+    void scrollToSubstring(int startIndex, int endIndex) override {
+        for (const int index : {endIndex, startIndex}) {
+            setCursorPosition(index);
+            area().ensureCursorVisible();
+        }
+    }
+
+    void deleteText(int startOffset, int endOffset) override {
+        replaceText(startOffset, endOffset, {});
+    }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int startOffset, int endOffset, const QString& text) override {
+        if (!IsMessageBoxOpen() && !area().isReadOnly()) {
+            range(startOffset, endOffset).insertText(text);
+        }
+    }
+
+private:
+    TextArea& area() const { return *static_cast<TextArea*>(widget()); }
+    QTextCursor cursorAt(int offset) const {
+        QTextCursor cursor(area().document());
+        cursor.setPosition(std::clamp(offset, 0, characterCount()));
+        return cursor;
+    }
+    QTextCursor range(int startOffset, int endOffset) const {
+        QTextCursor cursor = cursorAt(startOffset);
+        cursor.setPosition(std::clamp(endOffset, 0, characterCount()), QTextCursor::KeepAnchor);
+        return cursor;
+    }
 };
 
 // A screen reader speaks a notification when it appears; this one is never drawn.
@@ -295,6 +436,10 @@ QAccessibleInterface* gameAccessible(const QString& className, QObject* object) 
     if (className == QLatin1String("QLineEdit")) {
         if (auto* field = dynamic_cast<TextField*>(object)) {
             return new FieldAccessible(*field);
+        }
+    } else if (className == QLatin1String("QTextEdit")) {
+        if (auto* area = dynamic_cast<TextArea*>(object)) {
+            return new AreaAccessible(*area);
         }
     } else if (className == QLatin1String("QAction")) {
         auto* action = static_cast<QAction*>(object);

@@ -7,8 +7,8 @@ class QWidget;
 
 namespace platform {
 
-// Our text fields speak their whole value and refuse edits from assistive technology while a
-// message box is open; menu items say their shortcuts. Once, after the application object
+// Our text fields and areas speak their whole value and refuse edits from assistive technology
+// while a message box is open; menu items say their shortcuts. Once, after the application object
 // exists.
 void InstallAccessibility();
 

@@ -163,10 +163,15 @@ def scenario_turn(app):
     press(buttons[0])
     shout = open_box(app)
     # Behind the open box, a rename over the bus must change nothing.
+    profile = fields(frame)["魔王のプロフィール"]
+    before = text_of(profile)
     Atspi.EditableText.set_text_contents(king, "勇者")
+    Atspi.EditableText.set_text_contents(profile, "勇者")
     pump(0.3)
     if text_of(king) != "ギルディス":
         fail(f"the Demon King's name became {text_of(king)!r} behind a box")
+    if text_of(profile) != before:
+        fail("the Demon King's profile changed behind a box")
     if heard:
         fail(f"something was announced while the first box was open: {heard}")
     dismiss(shout)

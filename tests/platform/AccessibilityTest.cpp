@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QTest>
+#include <QTextEdit>
 #include <functional>
 
 #include "platform/Messages.h"
@@ -84,21 +86,76 @@ const Edit kEdits[] = {
      [](auto& a) { a.editableTextInterface()->replaceText(0, 5, QStringLiteral("勇者")); }, "勇者"},
 };
 
+// A field of either kind in a window of its own, holding "ギルディス".
+struct Editor {
+    const char* kind;
+    platform::ControlKind control;
+};
+
+const Editor kEditors[] = {{"text field", platform::ControlKind::TextField},
+                           {"text area", platform::ControlKind::TextArea}};
+
+QString textOf(QWidget& editor) {
+    if (auto* area = qobject_cast<QTextEdit*>(&editor)) {
+        return area->toPlainText();
+    }
+    return static_cast<QLineEdit&>(editor).text();
+}
+
+QWidget& newEditor(FieldWindow& window, const Editor& editor) {
+    QWidget& widget = window.NewControl(editor.control, "editor");
+    if (auto* area = qobject_cast<QTextEdit*>(&widget)) {
+        area->setPlainText(QStringLiteral("ギルディス"));
+    } else {
+        static_cast<QLineEdit&>(widget).setText(QStringLiteral("ギルディス"));
+    }
+    return widget;
+}
+
 // The keyboard and the mouse cannot touch a field behind an open box; assistive technology
 // must not either, or the next box would use a text the player could not have typed.
-TEST(FieldAccessibility, editsChangeTheFieldOnlyWhileNoBoxIsOpen) {
-    for (const Edit& edit : kEdits) {
-        FieldWindow window{{"field", "ギルディス"}};
-        auto& field = window.control<platform::TextField>("field");
-        ModalDriver driver;
-        driver.whileOpen = [&](QMessageBox&) { edit.make(accessible(field)); };
-        platform::ShowMessage("説得");
-        ASSERT_EQ(driver.boxes.size(), 1u);
-        EXPECT_EQ(window.text("field"), "ギルディス") << edit.what;
+TEST(FieldAccessibility, editsChangeAFieldOnlyWhileNoBoxIsOpen) {
+    for (const Editor& kind : kEditors) {
+        for (const Edit& edit : kEdits) {
+            FieldWindow window{};
+            QWidget& editor = newEditor(window, kind);
+            ModalDriver driver;
+            driver.whileOpen = [&](QMessageBox&) { edit.make(accessible(editor)); };
+            platform::ShowMessage("説得");
+            ASSERT_EQ(driver.boxes.size(), 1u);
+            EXPECT_EQ(textOf(editor), QStringLiteral("ギルディス"))
+                << kind.kind << ": " << edit.what;
 
-        edit.make(accessible(field));
-        EXPECT_EQ(window.text("field"), edit.result) << edit.what;
+            edit.make(accessible(editor));
+            EXPECT_EQ(textOf(editor).toStdString(), edit.result) << kind.kind << ": " << edit.what;
+        }
     }
+}
+
+TEST(AreaAccessibility, keepsTheTextPlainAndReadsLinesAsTheyWrap) {
+    FieldWindow window{};
+    auto& area = dynamic_cast<platform::TextArea&>(
+        window.NewControl(platform::ControlKind::TextArea, "area"));
+    area.setGeometry(0, 0, 120, 200);
+    window.resize(200, 250);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QAccessibleInterface& access = accessible(area);
+    access.setText(QAccessible::Value, QStringLiteral("<b>魔王</b>"));
+    EXPECT_EQ(area.toPlainText(), QStringLiteral("<b>魔王</b>"));
+
+    const QString profile = QString(QStringLiteral("魔王の手下")).repeated(8);
+    access.setText(QAccessible::Value, profile);
+    int start = -1;
+    int end = -1;
+    const QString first =
+        access.textInterface()->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
+    EXPECT_EQ(start, 0);
+    EXPECT_GT(end, 0);
+    EXPECT_LT(end, profile.size()) << "one line for a text that wraps";
+    EXPECT_EQ(first, profile.left(end));
+    access.textInterface()->attributes(end, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(0, static_cast<int>(profile.size())));
 }
 
 // Levels the game writes are heard without the player going to look, after the box that
