@@ -37,6 +37,9 @@ window)
     [[ $WIDTH == 777 ]] || fail "window is $WIDTH wide, wanted 777"
     menu=$((HEIGHT - 517))
     ((menu > 10 && menu < 60)) || fail "content is not 517 high below a menu bar (window $HEIGHT)"
+    # The window manager learns the largest size the window may take.
+    xprop -id "$window" WM_NORMAL_HINTS | grep -q "program specified maximum size: 32000 by $((32000 + menu))" ||
+        fail "WM_NORMAL_HINTS carry no maximum of 32000 by $((32000 + menu)): $(xprop -id "$window" WM_NORMAL_HINTS)"
     xdotool key ctrl+q
     expect_exit 0
     ;;
