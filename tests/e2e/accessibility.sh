@@ -8,13 +8,7 @@ scenario=${2:?scenario}
 here=$(dirname "$0")
 source "$here/session.sh"
 start_xvfb
-
-# The accessibility bus is started on demand by this session bus, and ends with it.
-dbus-daemon --session --address="unix:path=$work/bus" --nofork --nopidfile >"$work/dbus.log" 2>&1 &
-server_pids+=($!)
-export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/bus
-for _ in $(seq 50); do [[ -S $work/bus ]] && break; sleep 0.1; done
-[[ -S $work/bus ]] || fail "the D-Bus session did not start"
+[[ -n ${DBUS_SESSION_BUS_ADDRESS:-} ]] || fail "no D-Bus session bus"
 
 game_log=$work/game.log
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$game" >"$game_log" 2>&1 &

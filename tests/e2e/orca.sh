@@ -27,10 +27,6 @@ AudioOutputMethod "libao"
 CONF
 export AUDIODEV=null ALSA_CARD=null
 
-dbus-daemon --session --address="unix:path=$work/bus" --nofork --nopidfile >"$work/dbus.log" 2>&1 &
-server_pids+=($!)
-export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/bus
-for _ in $(seq 50); do [[ -S $work/bus ]] && break; sleep 0.1; done
 openbox >"$work/openbox.log" 2>&1 &
 server_pids+=($!)
 

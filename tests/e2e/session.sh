@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The one way the scripts that show the game get a display: a private X server, and a way to
-# fail. The end-to-end, packaging and Windows scripts source it; it sets `work` to a private
+# The one way the scripts that show the game get a display: a private X server with a private
+# D-Bus session, and a way to fail. The end-to-end, packaging and Windows scripts source it; it sets `work` to a private
 # folder that is removed on exit, so that scripts can run side by side and never write into
 # the source tree. Run as `session.sh COMMAND...`, it runs the command on a private X
 # server of its own, as the start-up benchmark does.
@@ -12,7 +12,7 @@ work=$(mktemp -d)
 # the toolkit warns on stderr, which some scripts read.
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY DISPLAY
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY DISPLAY DBUS_SESSION_BUS_ADDRESS
 # Under AddressSanitizer, unwind allocations fully: the toolkit's libraries keep no frame
 # pointers, and the leak suppressions must see the toolkit function that allocated.
 if [[ -n ${ASAN_OPTIONS:-} ]]; then
@@ -64,6 +64,18 @@ start_xvfb() {
     for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
     [[ -s $work/display ]] || fail "Xvfb did not start"
     export DISPLAY=":$(head -n1 "$work/display")"
+    start_session_bus
+}
+
+# A desktop session has a D-Bus session bus, and the accessibility bus starts from it. Without
+# one, the toolkit's accessibility bridge searches for it in ways that leak inside libdbus.
+start_session_bus() {
+    command -v dbus-daemon >/dev/null || return 0
+    dbus-daemon --session --address="unix:path=$work/bus" --nofork --nopidfile >"$work/dbus.log" 2>&1 &
+    server_pids+=($!)
+    for _ in $(seq 50); do [[ -S $work/bus ]] && break; sleep 0.1; done
+    [[ -S $work/bus ]] || fail "the D-Bus session bus did not start"
+    export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/bus
 }
 
 # Waits for the game's main window on the X display and sets `window` to its id.
