@@ -30,10 +30,15 @@ export AUDIODEV=null ALSA_CARD=null
 openbox >"$work/openbox.log" 2>&1 &
 server_pids+=($!)
 
-speech-dispatcher --spawn --timeout 0 >/dev/null 2>&1 || true
+# Started here with a pid file, so that it ends with the run; Orca would start one that stays.
+speech-dispatcher --timeout 0 --pid-file "$work/speechd.pid" >/dev/null 2>&1 || true
 orca --debug-file="$work/orca.log" >"$work/orca.out" 2>&1 &
 orca_pid=$!
-stop_orca() { kill -KILL "$orca_pid" 2>/dev/null || true; pkill -KILL -f "speech-dispatcher.*$work" 2>/dev/null || true; }
+# Orca ignores SIGTERM; speech-dispatcher's output modules follow their server.
+stop_orca() {
+    kill -KILL "$orca_pid" 2>/dev/null || true
+    [[ -s $work/speechd.pid ]] && kill "$(cat "$work/speechd.pid")" 2>/dev/null || true
+}
 at_exit stop_orca
 # The game finds the accessibility bus on only once Orca has turned it on.
 for _ in $(seq 300); do grep -q "Screen reader on" "$work/orca.log" 2>/dev/null && break; sleep 0.1; done
