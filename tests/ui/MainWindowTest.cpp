@@ -54,8 +54,7 @@ TEST_F(MainWindowTest, opensWithItsTitleSizeButtonsAndWhiteBackground) {
     EXPECT_EQ(window->content().minimumSize(), QSize(64, 64));
     EXPECT_EQ(window->content().maximumSize(), QSize(32000, 32000));
     // The window itself carries the limit too, for the window manager to see.
-    EXPECT_EQ(window->maximumSize(),
-              QSize(32000, 32000 + window->menuBar()->sizeHint().height()));
+    EXPECT_EQ(window->maximumSize(), QSize(32000, 32000 + window->menuBar()->sizeHint().height()));
 }
 
 TEST_F(MainWindowTest, aDarkDesktopThemeLeavesEveryTextReadable) {
