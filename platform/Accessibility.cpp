@@ -20,16 +20,16 @@ namespace platform {
 
 namespace {
 
-// Qt's own interface for a line edit reports every character as a text-attribute run of its
-// own, of length zero; a screen reader that builds the spoken line from the runs then drops
-// the last character. It also lets assistive technology rewrite the text behind an open
-// box, where neither the keyboard nor the mouse can. This one is Qt's, less those two faults.
-class FieldAccessible final : public QAccessibleWidget,
-                              public QAccessibleTextInterface,
-                              public QAccessibleEditableTextInterface {
+// What both kinds of field share: the whole text is one attribute run, since a field has one
+// font and one colour; edits from assistive technology are refused while a box is open, where
+// neither the keyboard nor the mouse can reach the field; offsets from outside are kept within
+// the text.
+class EditorAccessible : public QAccessibleWidget,
+                         public QAccessibleTextInterface,
+                         public QAccessibleEditableTextInterface {
 public:
-    explicit FieldAccessible(TextField& field)
-        : QAccessibleWidget(&field, QAccessible::EditableText) {}
+    explicit EditorAccessible(QWidget& editor)
+        : QAccessibleWidget(&editor, QAccessible::EditableText) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) {
@@ -42,47 +42,88 @@ public:
     }
 
     QString text(QAccessible::Text type) const override {
-        if (type == QAccessible::Value) {
-            return field().text();
-        }
-        QString text = QAccessibleWidget::text(type);
-        if (text.isEmpty() && type == QAccessible::Description) {
-            text = field().placeholderText();
-        }
-        return text;
+        return type == QAccessible::Value ? plainText() : QAccessibleWidget::text(type);
     }
-
     void setText(QAccessible::Text type, const QString& text) override {
         if (type != QAccessible::Value) {
             QAccessibleWidget::setText(type, text);
-        } else if (!IsMessageBoxOpen()) {
-            field().setText(text);
+        } else if (mayEdit()) {
+            replace(0, characterCount(), text);
         }
     }
-
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
         state.editable = true;
-        state.readOnly = field().isReadOnly();
+        state.readOnly = readOnly();
         state.selectableText = true;
         return state;
     }
 
-    // The whole text is one run: a field has one font and one colour.
     QString attributes(int offset, int* startOffset, int* endOffset) const override {
         const bool inside = offset >= 0 && offset <= characterCount();
         *startOffset = inside ? 0 : -1;
         *endOffset = inside ? characterCount() : -1;
         return {};
     }
-
     QString text(int startOffset, int endOffset) const override {
-        if (startOffset > endOffset) {
-            return {};
-        }
-        return field().text().mid(startOffset, endOffset - startOffset);
+        const auto [from, to] = within(startOffset, endOffset);
+        return plainText().mid(from, to - from);
     }
-    int characterCount() const override { return static_cast<int>(field().text().size()); }
+    int characterCount() const override { return static_cast<int>(plainText().size()); }
+
+    void addSelection(int startOffset, int endOffset) override {
+        setSelection(0, startOffset, endOffset);
+    }
+    void setSelection(int index, int startOffset, int endOffset) override {
+        if (index == 0) {
+            const auto [from, to] = within(startOffset, endOffset);
+            select(from, to);
+        }
+    }
+
+    void deleteText(int startOffset, int endOffset) override {
+        replaceText(startOffset, endOffset, {});
+    }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int startOffset, int endOffset, const QString& text) override {
+        if (mayEdit()) {
+            const auto [from, to] = within(startOffset, endOffset);
+            replace(from, to, text);
+        }
+    }
+
+protected:
+    virtual QString plainText() const = 0;
+    virtual bool readOnly() const = 0;
+    virtual void select(int from, int to) = 0;
+    virtual void replace(int from, int to, const QString& text) = 0;
+
+    // The range in order, inside the text.
+    std::pair<int, int> within(int startOffset, int endOffset) const {
+        const int count = characterCount();
+        const int from = std::clamp(std::min(startOffset, endOffset), 0, count);
+        return {from, std::clamp(std::max(startOffset, endOffset), from, count)};
+    }
+
+private:
+    bool mayEdit() const { return !IsMessageBoxOpen() && !readOnly(); }
+};
+
+// Qt's own interface for a line edit reports every character as a text-attribute run of its
+// own, of length zero; a screen reader that builds the spoken line from the runs then drops
+// the last character.
+class FieldAccessible final : public EditorAccessible {
+public:
+    explicit FieldAccessible(TextField& field) : EditorAccessible(field) {}
+
+    QString text(QAccessible::Text type) const override {
+        QString text = EditorAccessible::text(type);
+        if (text.isEmpty() && type == QAccessible::Description) {
+            text = field().placeholderText();
+        }
+        return text;
+    }
+    using EditorAccessible::text;
 
     int cursorPosition() const override { return field().cursorPosition(); }
     void setCursorPosition(int position) override { field().setCursorPosition(position); }
@@ -93,14 +134,6 @@ public:
         if (index == 0 && field().hasSelectedText()) {
             *startOffset = field().selectionStart();
             *endOffset = field().selectionEnd();
-        }
-    }
-    void addSelection(int startOffset, int endOffset) override {
-        setSelection(0, startOffset, endOffset);
-    }
-    void setSelection(int index, int startOffset, int endOffset) override {
-        if (index == 0) {
-            field().setSelection(startOffset, endOffset - startOffset);
         }
     }
     void removeSelection(int index) override {
@@ -131,80 +164,35 @@ public:
         field().setCursorPosition(startIndex);
     }
 
-    void deleteText(int startOffset, int endOffset) override {
-        replaceText(startOffset, endOffset, {});
-    }
-    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
-    void replaceText(int startOffset, int endOffset, const QString& text) override {
-        if (!IsMessageBoxOpen()) {
-            field().setText(field().text().replace(startOffset, endOffset - startOffset, text));
-        }
-    }
-
 private:
     TextField& field() const { return *static_cast<TextField*>(widget()); }
+    QString plainText() const override { return field().text(); }
+    bool readOnly() const override { return field().isReadOnly(); }
+    void select(int from, int to) override { field().setSelection(from, to - from); }
+    void replace(int from, int to, const QString& text) override {
+        field().setText(field().text().replace(from, to - from, text));
+    }
 };
 
 // Qt's interface for a text edit takes edits from assistive technology behind an open box
-// too, and an edit of the whole text may turn it into markup. This one refuses the first and
-// keeps the text plain; what it reads is the same, down to the lines as they wrap.
-class AreaAccessible final : public QAccessibleWidget,
-                             public QAccessibleTextInterface,
-                             public QAccessibleEditableTextInterface {
+// too, and a whole text set over it may turn into markup. This one keeps it plain, and reads
+// lines as they wrap, as Qt's does.
+class AreaAccessible final : public EditorAccessible {
 public:
-    explicit AreaAccessible(TextArea& area) : QAccessibleWidget(&area, QAccessible::EditableText) {}
+    explicit AreaAccessible(TextArea& area) : EditorAccessible(area) {}
 
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface) {
-            return static_cast<QAccessibleTextInterface*>(this);
-        }
-        if (type == QAccessible::EditableTextInterface) {
-            return static_cast<QAccessibleEditableTextInterface*>(this);
-        }
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QString text(QAccessible::Text type) const override {
-        return type == QAccessible::Value ? area().toPlainText() : QAccessibleWidget::text(type);
-    }
-    void setText(QAccessible::Text type, const QString& text) override {
-        if (type != QAccessible::Value) {
-            QAccessibleWidget::setText(type, text);
-        } else if (!IsMessageBoxOpen() && !area().isReadOnly()) {
-            area().setPlainText(text);
-        }
-    }
     QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.editable = true;
+        QAccessible::State state = EditorAccessible::state();
         state.multiLine = true;
-        state.readOnly = area().isReadOnly();
-        state.selectableText = true;
         return state;
     }
 
-    // Plain text in one font: the whole text is one run.
-    QString attributes(int offset, int* startOffset, int* endOffset) const override {
-        const bool inside = offset >= 0 && offset <= characterCount();
-        *startOffset = inside ? 0 : -1;
-        *endOffset = inside ? characterCount() : -1;
-        return {};
-    }
-    QString text(int startOffset, int endOffset) const override {
-        if (startOffset > endOffset) {
-            return {};
-        }
-        return area().toPlainText().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return area().document()->characterCount() - 1; }
-
-    // Lines as the player sees them, wrapped; the rest as any text.
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
                          int* endOffset) const override {
         if (boundary != QAccessible::LineBoundary || offset < 0 || offset > characterCount()) {
             return QAccessibleTextInterface::textAtOffset(offset, boundary, startOffset, endOffset);
         }
-        QTextCursor line = cursorAt(offset);
+        QTextCursor line = range(offset, offset);
         line.movePosition(QTextCursor::StartOfLine);
         line.movePosition(QTextCursor::EndOfLine, QTextCursor::KeepAnchor);
         *startOffset = line.selectionStart();
@@ -213,7 +201,9 @@ public:
     }
 
     int cursorPosition() const override { return area().textCursor().position(); }
-    void setCursorPosition(int position) override { area().setTextCursor(cursorAt(position)); }
+    void setCursorPosition(int position) override {
+        area().setTextCursor(range(position, position));
+    }
 
     int selectionCount() const override { return area().textCursor().hasSelection() ? 1 : 0; }
     void selection(int index, int* startOffset, int* endOffset) const override {
@@ -222,14 +212,6 @@ public:
         if (index == 0 && cursor.hasSelection()) {
             *startOffset = cursor.selectionStart();
             *endOffset = cursor.selectionEnd();
-        }
-    }
-    void addSelection(int startOffset, int endOffset) override {
-        setSelection(0, startOffset, endOffset);
-    }
-    void setSelection(int index, int startOffset, int endOffset) override {
-        if (index == 0) {
-            area().setTextCursor(range(startOffset, endOffset));
         }
     }
     void removeSelection(int index) override {
@@ -245,7 +227,7 @@ public:
         if (character.isEmpty()) {
             return {};
         }
-        QRect box = area().cursorRect(cursorAt(offset));
+        QRect box = area().cursorRect(range(offset, offset));
         box.setWidth(QFontMetrics(area().font()).horizontalAdvance(character));
         return box.translated(area().viewport()->mapToGlobal(QPoint(0, 0)));
     }
@@ -260,26 +242,20 @@ public:
         }
     }
 
-    void deleteText(int startOffset, int endOffset) override {
-        replaceText(startOffset, endOffset, {});
-    }
-    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
-    void replaceText(int startOffset, int endOffset, const QString& text) override {
-        if (!IsMessageBoxOpen() && !area().isReadOnly()) {
-            range(startOffset, endOffset).insertText(text);
-        }
-    }
-
 private:
     TextArea& area() const { return *static_cast<TextArea*>(widget()); }
-    QTextCursor cursorAt(int offset) const {
-        QTextCursor cursor(area().document());
-        cursor.setPosition(std::clamp(offset, 0, characterCount()));
-        return cursor;
+    QString plainText() const override { return area().toPlainText(); }
+    bool readOnly() const override { return area().isReadOnly(); }
+    void select(int from, int to) override { area().setTextCursor(range(from, to)); }
+    void replace(int from, int to, const QString& text) override {
+        range(from, to).insertText(text);
     }
+    // A cursor over the range, which is kept within the text.
     QTextCursor range(int startOffset, int endOffset) const {
-        QTextCursor cursor = cursorAt(startOffset);
-        cursor.setPosition(std::clamp(endOffset, 0, characterCount()), QTextCursor::KeepAnchor);
+        const auto [from, to] = within(startOffset, endOffset);
+        QTextCursor cursor(area().document());
+        cursor.setPosition(from);
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
         return cursor;
     }
 };

@@ -84,6 +84,12 @@ const Edit kEdits[] = {
     {"delete", [](auto& a) { a.editableTextInterface()->deleteText(0, 2); }, "ディス"},
     {"replace",
      [](auto& a) { a.editableTextInterface()->replaceText(0, 5, QStringLiteral("勇者")); }, "勇者"},
+    // Offsets come from another program: out of order or outside the text, they are kept in.
+    {"delete backwards past the end", [](auto& a) { a.editableTextInterface()->deleteText(99, 2); },
+     "ギル"},
+    {"insert before the start",
+     [](auto& a) { a.editableTextInterface()->insertText(-5, QStringLiteral("x")); },
+     "xギルディス"},
 };
 
 // A field of either kind in a window of its own, holding "ギルディス".
