@@ -57,12 +57,27 @@ fail() {
 
 # Starts a private X server and exports DISPLAY for it; `xvfb` holds its process id.
 start_xvfb() {
-    # -displayfd lets the server take the first free display itself, so parallel runs never race.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-    xvfb=$!
-    server_pids+=("$xvfb")
-    for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+    # A display number at random, well above a desktop's: the lowest free one may have just
+    # been given up by another test's server that is still shutting down, and a game that
+    # connected then found no server there. -displayfd says when the server is ready; a number
+    # already taken makes the server exit, and another is tried.
+    local number
+    for _ in $(seq 10); do
+        number=$((100 + RANDOM % 900))
+        : >"$work/display"
+        Xvfb ":$number" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+        xvfb=$!
+        for _ in $(seq 100); do
+            [[ -s $work/display ]] && break
+            kill -0 "$xvfb" 2>/dev/null || break
+            sleep 0.1
+        done
+        [[ -s $work/display ]] && break
+        kill "$xvfb" 2>/dev/null || true
+        wait "$xvfb" 2>/dev/null || true
+    done
     [[ -s $work/display ]] || fail "Xvfb did not start"
+    server_pids+=("$xvfb")
     export DISPLAY=":$(head -n1 "$work/display")"
     start_session_bus
 }
