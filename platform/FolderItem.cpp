@@ -89,19 +89,21 @@ std::optional<qsizetype> jpegStreamLength(const QByteArray& data) {
     return std::nullopt;
 }
 
-PictureRef decodeJpeg(QByteArray data) {
+// The headers are read now, so that a stream which is no picture is refused when opened; the
+// pixels are decoded when the picture is first drawn.
+PictureRef jpegPicture(QByteArray data) {
     const std::optional<qsizetype> length = jpegStreamLength(data);
     if (!length) {
         return nullptr;
     }
     data.truncate(*length);
-    QBuffer buffer(&data);
-    QImageReader reader(&buffer, "jpeg");
-    QImage image = reader.read();
-    if (image.isNull()) {
-        return nullptr;
+    {
+        QBuffer buffer(&data);
+        if (QImageReader(&buffer, "jpeg").size().isEmpty()) {
+            return nullptr;
+        }
     }
-    return std::make_shared<const Picture>(std::move(image));
+    return std::make_shared<const Picture>(std::move(data));
 }
 
 #if defined(Q_OS_LINUX)
@@ -212,7 +214,7 @@ PictureRef FolderItem::openAsPicture() const {
     if (data.size() > kLargestPictureFile) {
         return nullptr;
     }
-    return decodeJpeg(std::move(data));
+    return jpegPicture(std::move(data));
 }
 
 std::optional<FolderItem> ResourcesFolder() {

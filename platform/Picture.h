@@ -1,16 +1,24 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 
 namespace platform {
 
+// A picture kept as its JPEG stream until it is first drawn. The portraits of the pages
+// behind the first are not drawn at start, and need no decoded pixels until their page is
+// turned to.
 class Picture {
 public:
-    explicit Picture(QImage image) : m_image(std::move(image)) {}
-    const QImage& image() const { return m_image; }
+    explicit Picture(QByteArray jpeg) : m_jpeg(std::move(jpeg)) {}
+
+    // The decoded picture; null when the stream does not decode. Call it from the thread
+    // that draws: the first call decodes, and later ones return what it made.
+    const QImage& image() const;
 
 private:
-    QImage m_image;
+    mutable QByteArray m_jpeg;
+    mutable QImage m_image;
 };
 
 }  // namespace platform

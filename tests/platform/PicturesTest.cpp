@@ -108,6 +108,8 @@ TEST_F(PictureFiles, aTruncatedOrForeignFileOpensAsNoPicture) {
         {"cut inside the end marker", jpeg.left(jpeg.size() - 1)},
         {"progressive, cut after its first scan", progressive.left(progressive.size() * 2 / 3)},
         {"markers but no picture", QByteArray("\xFF\xD8\xFF\xD9", 4)},
+        {"a scan with no frame header before it",
+         QByteArray("\xFF\xD8\xFF\xDA\x00\x02\x12\x34\xFF\xD9", 10)},
         {"PNG", encoded("PNG")},
         {"text", QByteArray("not a picture")},
         {"one byte too large",
