@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
 #include <QStyle>
@@ -19,6 +20,12 @@
 namespace platform {
 
 namespace {
+
+// A range from assistive technology in order, inside a text of `count` characters.
+std::pair<int, int> within(int count, int startOffset, int endOffset) {
+    const int from = std::clamp(std::min(startOffset, endOffset), 0, count);
+    return {from, std::clamp(std::max(startOffset, endOffset), from, count)};
+}
 
 // What both kinds of field share: the whole text is one attribute run, since a field has one
 // font and one colour; edits from assistive technology are refused while a box is open, where
@@ -98,11 +105,8 @@ protected:
     virtual void select(int from, int to) = 0;
     virtual void replace(int from, int to, const QString& text) = 0;
 
-    // The range in order, inside the text.
     std::pair<int, int> within(int startOffset, int endOffset) const {
-        const int count = characterCount();
-        const int from = std::clamp(std::min(startOffset, endOffset), 0, count);
-        return {from, std::clamp(std::max(startOffset, endOffset), from, count)};
+        return platform::within(characterCount(), startOffset, endOffset);
     }
 
 private:
@@ -399,6 +403,50 @@ private:
     QPointer<QAction> m_action;
 };
 
+#if defined(Q_OS_LINUX)
+// A box's text is read out as the text of the box itself. Screen readers otherwise gather an
+// alert's labels, and Orca 47 takes only labels of three words or more: a Japanese sentence,
+// written without spaces, is one word to it, so only the box's title was spoken.
+class BoxAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit BoxAccessible(QMessageBox& box) : QAccessibleWidget(&box, QAccessible::AlertMessage) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
+                                                  : QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(int startOffset, int endOffset) const override {
+        const auto [from, to] = within(characterCount(), startOffset, endOffset);
+        return boxText().mid(from, to - from);
+    }
+    int characterCount() const override { return static_cast<int>(boxText().size()); }
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        const bool inside = offset >= 0 && offset <= characterCount();
+        *startOffset = inside ? 0 : -1;
+        *endOffset = inside ? characterCount() : -1;
+        return {};
+    }
+
+    // Nothing in it can be selected, and it has no caret.
+    void selection(int, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+
+private:
+    QString boxText() const { return static_cast<const QMessageBox*>(object())->text(); }
+};
+#endif
+
 QMenu* menuHolding(const QAction& action) {
     for (QObject* holder : action.associatedObjects()) {
         if (auto* menu = qobject_cast<QMenu*>(holder)) {
@@ -423,6 +471,10 @@ QAccessibleInterface* gameAccessible(const QString& className, QObject* object) 
         if (menu != nullptr && action->menu() == nullptr) {
             return new MenuItemAccessible(*menu, *action);
         }
+#if defined(Q_OS_LINUX)
+    } else if (className == QLatin1String("QMessageBox")) {
+        return new BoxAccessible(*static_cast<QMessageBox*>(object));
+#endif
     } else if (className == QLatin1String("QWidget")) {
         if (auto* announcer = dynamic_cast<Announcer*>(object)) {
             return new QAccessibleWidget(announcer, QAccessible::Notification);

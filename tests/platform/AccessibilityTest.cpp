@@ -2,10 +2,13 @@
 
 #include <QAccessible>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 #include <QTextEdit>
 #include <functional>
+#include <vector>
 
+#include "platform/Accessibility.h"
 #include "platform/Messages.h"
 #include "support/Announcements.h"
 #include "support/FieldWindow.h"
@@ -166,6 +169,39 @@ TEST(AreaAccessibility, keepsTheTextPlainAndReadsLinesAsTheyWrap) {
 
 // Levels the game writes are heard without the player going to look, after the box that
 // follows them, and only the latest text of each field.
+#if defined(Q_OS_LINUX)
+// A screen reader that reads only labels of three words or more would say nothing of a
+// Japanese sentence but the box's title; the box's own text it reads whole.
+TEST(BoxAccessibility, theBoxReadsAsItsWholeTextAndNothingInItMoves) {
+    platform::InstallAccessibility();  // as the main window does
+    ModalDriver driver;
+    std::vector<QString> texts;
+    driver.whileOpen = [&](QMessageBox& box) {
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(&box);
+        ASSERT_NE(access, nullptr);
+        EXPECT_EQ(access->role(), QAccessible::AlertMessage);
+        QAccessibleTextInterface* text = access->textInterface();
+        ASSERT_NE(text, nullptr);
+        const int count = text->characterCount();
+        texts.push_back(text->text(0, count));
+        EXPECT_EQ(text->text(count, -5), text->text(0, count)) << "a range from either end";
+        EXPECT_EQ(text->text(2, 1), text->text(1, 2));
+        EXPECT_EQ(text->text(count + 3, count + 9), QString());
+        int start = -1;
+        int end = -1;
+        text->attributes(count / 2, &start, &end);
+        EXPECT_EQ(std::pair(start, end), std::pair(0, count));
+        text->setSelection(0, 0, count);
+        EXPECT_EQ(text->selectionCount(), 0);
+    };
+    platform::ShowMessage("カモミールは飴を使った！\rソニ子が寝返った！");
+    platform::ShowMessage("<b>x</b>");
+    EXPECT_EQ(texts,
+              (std::vector<QString>{QStringLiteral(u"カモミールは飴を使った！\nソニ子が寝返った！"),
+                                    QStringLiteral("<b>x</b>")}));
+}
+#endif
+
 TEST(Announcements, whatTheGameWritesIsSaidByTheFieldsNamesOnceNoBoxIsOpen) {
     FieldWindow window{{"persuasion", "0"}, {"anger", "30"}};
     window.control<platform::TextField>("persuasion").setAccessibleName(QStringLiteral("説得具合"));
