@@ -276,6 +276,13 @@ public:
         m_retry.setSingleShot(true);
         m_retry.setInterval(100);
         connect(&m_retry, &QTimer::timeout, this, [this] { sayPending(); });
+        // With a screen reader on, Qt 6.11 makes the interface of a widget while the widget is
+        // built, when it is no announcer yet but a plain widget; a stale one is dropped, so that
+        // the next question reaches the factory.
+        QAccessibleInterface* made = QAccessible::queryAccessibleInterface(this);
+        if (made != nullptr && made->role() != QAccessible::Notification) {
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+        }
     }
 
     void say(const QWidget& about, const QString& text) {
