@@ -181,13 +181,18 @@ def scenario_turn(app):
         fail(f"the levels were announced over the second box: {heard}")
     if "ギルディス" not in box_text(second):
         fail(f"the second box does not name ギルディス: {box_text(second)!r}")
+    # Orca 47 reads only labels of three words or more, and Japanese has no spaces between
+    # words: it reads the box's own text instead.
+    if text_of(second) != box_text(second):
+        fail(f"the second box reads as {text_of(second)!r}, not its text {box_text(second)!r}")
     dismiss(second)
     for _ in range(50):
         pump(0.1)
         if heard:
             break
     anger = text_of(fields(frame)["魔王の怒りの塩梅"])
-    wanted = f"監禁トリオの説得具合 10、魔王の怒りの塩梅 {anger}"
+    # The dice may add nothing to the anger, and an unchanged level is not announced.
+    wanted = "監禁トリオの説得具合 10" + (f"、魔王の怒りの塩梅 {anger}" if anger != "0" else "")
     if heard != [wanted]:
         fail(f"heard {heard}, wanted [{wanted!r}]")
     print(f"turn: heard {heard[0]!r}; the name behind the box stayed")
