@@ -423,6 +423,7 @@ public:
                                                   : QAccessibleWidget::interface_cast(type);
     }
 
+    using QAccessibleWidget::text;
     QString text(int startOffset, int endOffset) const override {
         const auto [from, to] = within(characterCount(), startOffset, endOffset);
         return boxText().mid(from, to - from);
