@@ -57,15 +57,16 @@ fail() {
 
 # Starts a private X server and exports DISPLAY for it; `xvfb` holds its process id.
 start_xvfb() {
-    # A display number at random, well above a desktop's: the lowest free one may have just
-    # been given up by another test's server that is still shutting down, and a game that
-    # connected then found no server there. -displayfd says when the server is ready; a number
-    # already taken makes the server exit, and another is tried.
+    # A display number at random, well above a desktop's, so that tests side by side seldom
+    # try the same one; a number already taken makes the server exit, and another is tried.
+    # -displayfd says when the server is ready. -noreset: by default the server resets when
+    # its last client leaves, and a game started in that moment, after xdotool or an earlier
+    # game had gone, found no server to connect to.
     local number
     for _ in $(seq 10); do
         number=$((100 + RANDOM % 900))
         : >"$work/display"
-        Xvfb ":$number" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+        Xvfb ":$number" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
         xvfb=$!
         for _ in $(seq 100); do
             [[ -s $work/display ]] && break
