@@ -57,28 +57,14 @@ fail() {
 
 # Starts a private X server and exports DISPLAY for it; `xvfb` holds its process id.
 start_xvfb() {
-    # A display number at random, well above a desktop's, so that tests side by side seldom
-    # try the same one; a number already taken makes the server exit, and another is tried.
-    # -displayfd says when the server is ready. -noreset: by default the server resets when
-    # its last client leaves, and a game started in that moment, after xdotool or an earlier
-    # game had gone, found no server to connect to.
-    local number
-    for _ in $(seq 10); do
-        number=$((100 + RANDOM % 900))
-        : >"$work/display"
-        Xvfb ":$number" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-        xvfb=$!
-        for _ in $(seq 100); do
-            [[ -s $work/display ]] && break
-            kill -0 "$xvfb" 2>/dev/null || break
-            sleep 0.1
-        done
-        [[ -s $work/display ]] && break
-        kill "$xvfb" 2>/dev/null || true
-        wait "$xvfb" 2>/dev/null || true
-    done
-    [[ -s $work/display ]] || fail "Xvfb did not start"
+    # -displayfd lets the server take the first free display itself, so parallel runs never race.
+    # -noreset: by default the server resets when its last client leaves, and a game started in
+    # that moment, after xdotool or an earlier game had gone, found no server to connect to.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    xvfb=$!
     server_pids+=("$xvfb")
+    for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+    [[ -s $work/display ]] || fail "Xvfb did not start"
     export DISPLAY=":$(head -n1 "$work/display")"
     start_session_bus
 }

@@ -167,8 +167,6 @@ TEST(AreaAccessibility, keepsTheTextPlainAndReadsLinesAsTheyWrap) {
     EXPECT_EQ(std::pair(start, end), std::pair(0, static_cast<int>(profile.size())));
 }
 
-// Levels the game writes are heard without the player going to look, after the box that
-// follows them, and only the latest text of each field.
 #if defined(Q_OS_LINUX)
 // A screen reader that reads only labels of three words or more would say nothing of a
 // Japanese sentence but the box's title; the box's own text it reads whole.
@@ -202,6 +200,8 @@ TEST(BoxAccessibility, theBoxReadsAsItsWholeTextAndNothingInItMoves) {
 }
 #endif
 
+// Levels the game writes are heard without the player going to look, after the box that
+// follows them, and only the latest text of each field.
 TEST(Announcements, whatTheGameWritesIsSaidByTheFieldsNamesOnceNoBoxIsOpen) {
     FieldWindow window{{"persuasion", "0"}, {"anger", "30"}};
     window.control<platform::TextField>("persuasion").setAccessibleName(QStringLiteral("説得具合"));
