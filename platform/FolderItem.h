@@ -34,6 +34,10 @@ private:
     std::string m_path;
 };
 
+// Decodes the picture at once, on this thread, where it would otherwise be decoded when first
+// drawn; for a picture that the thread that draws does not hold yet. Null is left alone.
+void DecodeNow(const PictureRef& picture);
+
 // The folder "Resources" beside the folder of the executable (symbolic links to the
 // executable followed), or on Windows inside that folder; none when it is not there or the
 // executable cannot be found.

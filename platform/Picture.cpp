@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include "platform/FolderItem.h"
+
 namespace platform {
 
 const QImage& Picture::image() const {
@@ -12,6 +14,12 @@ const QImage& Picture::image() const {
         m_jpeg = QByteArray();
     }
     return m_image;
+}
+
+void DecodeNow(const PictureRef& picture) {
+    if (picture) {
+        picture->image();
+    }
 }
 
 }  // namespace platform

@@ -13,7 +13,8 @@ public:
     explicit Picture(QByteArray jpeg) : m_jpeg(std::move(jpeg)) {}
 
     // The decoded picture; null when the stream does not decode. Call it from the thread
-    // that draws: the first call decodes, and later ones return what it made.
+    // that draws, or before that thread holds the picture: the first call decodes, and later
+    // ones return what it made.
     const QImage& image() const;
 
 private:

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Exceptions.h"
+#include "ui/Layout.h"
 
 namespace ui {
 
@@ -73,6 +74,17 @@ constexpr bool kReadsAhead = false;
 constexpr bool kReadsAhead = true;
 #endif
 
+// Whether the portrait is drawn in the window's first frame: on the window itself or on the
+// first page of the tab panel, which is the one selected at start.
+bool shownAtStart(std::string_view getter) {
+    for (const layout::Control& control : layout::kControls) {
+        if (control.portrait == getter && control.page <= 1) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The thread reading ahead; waited for at exit at the latest.
 std::future<void>& reader() {
     static std::future<void> thread;
@@ -123,18 +135,29 @@ void ReadPortraitsAhead() {
     if (!folder) {
         return;
     }
-    std::vector<std::pair<platform::FolderItem, std::promise<platform::PictureRef>>> reads;
+    struct Read {
+        platform::FolderItem item;
+        bool decode;
+        std::promise<platform::PictureRef> picture;
+    };
+    std::vector<Read> reads;
     for (PortraitGetter& getter : getters()) {
         std::optional<platform::FolderItem> item = folder->child(getter.file());
         if (getter.readsNext() && item) {
-            reads.emplace_back(std::move(*item), std::promise<platform::PictureRef>());
-            getter.expect(reads.back().second.get_future());
+            reads.push_back({std::move(*item), shownAtStart(getter.name()), {}});
+            getter.expect(reads.back().picture.get_future());
         }
     }
     reader() = std::async(std::launch::async, [reads = std::move(reads)]() mutable {
-        for (auto& [item, picture] : reads) {
+        for (auto& [item, decode, picture] : reads) {
             try {
-                picture.set_value(item.openAsPicture());
+                platform::PictureRef read = item.openAsPicture();
+                // Decoded here, before the window takes it, so that the first frame does not
+                // wait for it; the others wait until their page is turned to.
+                if (decode) {
+                    platform::DecodeNow(read);
+                }
+                picture.set_value(std::move(read));
             } catch (...) {
                 picture.set_exception(std::current_exception());
             }

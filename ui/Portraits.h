@@ -20,10 +20,10 @@ platform::PictureRef maru();
 platform::PictureRef nasyu();
 platform::PictureRef torio();
 
-// Starts reading and decoding, on a thread of its own, the portrait of every getter whose
-// next call would read its file; that call then takes the picture read ahead, so the window's
-// controls are built while the pictures are decoded. The getters keep their order and their
-// results.
+// Starts reading, on a thread of its own, the portrait of every getter whose next call would
+// read its file; that call then takes the picture read ahead, so the window's controls are
+// built while the files are read, and the portraits of the first frame decoded. The getters
+// keep their order and their results.
 void ReadPortraitsAhead();
 
 // Makes every getter behave as on its first call again, so a test can start afresh.
