@@ -22,15 +22,25 @@ const fail = (why) => { throw new Error(why); };
 
 const evaluate = (expression) => browser.evaluate(expression);
 const screenshot = (name) => browser.screenshot(join(shots, `${name}.png`));
+// While the page reloads, an expression may meet a document still being parsed or no document
+// at all; that is "not yet", and only the last such error is told if the wait runs out.
 async function waitFor(what, expression, seconds = 30) {
+    let lastError = '';
     for (let i = 0; i < seconds * 10; ++i) {
-        if (await evaluate(expression)) return;
+        try {
+            if (await evaluate(expression)) return;
+        } catch (error) {
+            lastError = ` (last: ${error.message})`;
+        }
         await sleep(100);
     }
     await screenshot(`timeout-${what.replace(/\W+/g, '-')}`);
-    fail(`${what} did not happen within ${seconds} s`);
+    fail(`${what} did not happen within ${seconds} s${lastError}`);
 }
-const shown = (id) => `getComputedStyle(document.getElementById('${id}')).display !== 'none'`;
+const shown = (id) => `(() => {
+    const element = document.getElementById('${id}');
+    return element !== null && getComputedStyle(element).display !== 'none';
+})()`;
 
 // What the screen shows in a rectangle: its pixels as a string that compares equal for equal
 // pixels, and how many distinct colours they hold (1 for an empty well). Read from a
