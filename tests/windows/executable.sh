@@ -14,7 +14,7 @@ headers=$(x86_64-w64-mingw32-objdump -p "$exe")
 grep -q "^Subsystem.*(Windows GUI)" <<<"$headers" || fail "not a program of the GUI subsystem"
 
 # DLLs every Windows 10 and 11 has; anything else would have to travel with the game.
-system_dlls='^(kernel32|user32|gdi32|advapi32|shell32|shcore|ole32|oleaut32|comdlg32|comctl32|imm32|winmm|ws2_32|uxtheme|dwmapi|version|shlwapi|netapi32|userenv|wtsapi32|setupapi|mpr|authz|d3d9|dxgi|d3d11|crypt32|msvcrt|api-ms-win-[a-z0-9-]+)\.dll$'
+system_dlls='^(kernel32|user32|gdi32|advapi32|shell32|shcore|ole32|oleaut32|comdlg32|comctl32|imm32|winmm|ws2_32|uxtheme|dwmapi|version|shlwapi|netapi32|userenv|wtsapi32|setupapi|mpr|authz|d3d9|dxgi|d3d11|d3d12|dwrite|crypt32|msvcrt|api-ms-win-[a-z0-9-]+)\.dll$'
 imports=$(sed -n 's/^\s*DLL Name: //p' <<<"$headers" | tr 'A-Z' 'a-z')
 [[ -n $imports ]] || fail "no imports found"
 others=$(grep -Ev "$system_dlls" <<<"$imports" || true)

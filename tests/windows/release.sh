@@ -51,11 +51,12 @@ play_candy() {
 }
 
 # The user's files and the user's part of the system's settings, to compare before and after.
-# Temp is left out: the uninstaller runs from a copy of itself there, which Windows removes
-# later.
+# The temporary folder is left out (Temp in Wine 8, AppData\Local\Temp in Wine 10): the
+# uninstaller runs from a copy of itself there, which Windows removes later.
 snapshot() {
     wineserver -w
-    (cd "$drive_c/users/$USER" && find . -path ./Temp -prune -o -print | LC_ALL=C sort)
+    (cd "$drive_c/users/$USER" &&
+        find . \( -path ./Temp -o -path ./AppData/Local/Temp \) -prune -o -print | LC_ALL=C sort)
     wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion' /s 2>/dev/null |
         tr -d '\r' | LC_ALL=C sort
 }
