@@ -8,38 +8,23 @@ scenario=${2:?scenario}
 source "$(dirname "$0")/session.sh"
 start_xvfb
 
-"$game" &
-game_pid=$!
-wait_for_window
+start_game "$game"
 sleep 0.5
 xdotool windowfocus --sync "$window"
 
-# Waits for the game to end and checks its exit status.
-expect_exit() {
-    wait_for_exit
-    [[ $status == "$1" ]] || fail "exit status $status, wanted $1"
-}
-
-# The newest window of the game other than the main one: a message box.
-message_box() {
-    local box=""
-    for _ in $(seq 50); do
-        box=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | grep -vx "$window" | tail -n1 || true)
-        [[ -n $box ]] && { echo "$box"; return; }
-        sleep 0.1
-    done
-    fail "no message box appeared"
-}
-
 case $scenario in
 window)
+    # The numbers the scripts click and look at are the game's own.
+    disagreements=$(layout_disagreements "$(dirname "$0")/../../ui/Layout.h")
+    [[ -z $disagreements ]] || fail "tests/e2e/layout.sh and ui/Layout.h disagree:"$'\n'"$disagreements"
     eval "$(xdotool getwindowgeometry --shell "$window")"
-    [[ $WIDTH == 777 ]] || fail "window is $WIDTH wide, wanted 777"
-    menu=$((HEIGHT - 517))
-    ((menu > 10 && menu < 60)) || fail "content is not 517 high below a menu bar (window $HEIGHT)"
+    [[ $WIDTH == "$window_width" ]] || fail "window is $WIDTH wide, wanted $window_width"
+    menu=$((HEIGHT - window_height))
+    ((menu > 10 && menu < 60)) || fail "content is not $window_height high below a menu bar (window $HEIGHT)"
     # The window manager learns the largest size the window may take.
-    xprop -id "$window" WM_NORMAL_HINTS | grep -q "program specified maximum size: 32000 by $((32000 + menu))" ||
-        fail "WM_NORMAL_HINTS carry no maximum of 32000 by $((32000 + menu)): $(xprop -id "$window" WM_NORMAL_HINTS)"
+    maximum="$window_max by $((window_max + menu))"
+    xprop -id "$window" WM_NORMAL_HINTS | grep -q "program specified maximum size: $maximum" ||
+        fail "WM_NORMAL_HINTS carry no maximum of $maximum: $(xprop -id "$window" WM_NORMAL_HINTS)"
     xdotool key ctrl+q
     expect_exit 0
     ;;
@@ -48,13 +33,7 @@ quit)
     expect_exit 0
     ;;
 candy)
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    menu=$((HEIGHT - 517))
-    # The middle of the candy button on the first page, in window coordinates.
-    xdotool mousemove --window "$window" 406 $((306 + menu)) click 1
-    box=$(message_box)
-    xdotool windowfocus --sync "$box" key Return
-    expect_exit 0
+    play_candy
     ;;
 keyboard)
     # Page 5 with Ctrl+Tab, then Tab from the Demon King's name through isyutohp, TextField3,

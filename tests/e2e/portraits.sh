@@ -21,18 +21,16 @@ install_copy() {
     cp "$resources"/*.jpg "$1/Resources/"
 }
 
-# Starts COMMAND with FOLDER as the current folder and waits for its window.
-start_game() {
-    (cd "$1" && exec "$2") &
-    game_pid=$!
-    wait_for_window
+# start_in FOLDER COMMAND: starts COMMAND with FOLDER as the current folder and waits for its
+# window.
+start_in() {
+    start_game env -C "$1" "$2"
 }
 
 quit_game() {
     xdotool windowfocus --sync "$window"
     xdotool key ctrl+q
-    wait_for_exit
-    [[ $status == 0 ]] || fail "exit status $status, wanted 0"
+    expect_exit 0
 }
 
 start_xvfb
@@ -46,13 +44,13 @@ folder_name)
     # Pictures where a lookup relative to the current folder would find them.
     cp -r "$resources" "$work/elsewhere/Resources"
 
-    start_game "$work/elsewhere/bin" "$work/launcher/velmoran"
+    start_in "$work/elsewhere/bin" "$work/launcher/velmoran"
     wait_for_picture mao_well
     wait_for_picture trio_well
     quit_game
 
     rm -r "$app/Resources"
-    start_game "$work/elsewhere/bin" "$work/launcher/velmoran"
+    start_in "$work/elsewhere/bin" "$work/launcher/velmoran"
     wait_for_picture whole_window
     expect_empty mao_well
     expect_empty trio_well
@@ -65,7 +63,7 @@ special_files)
     mkfifo "$app/Resources/mao.jpg"
     ln -s /dev/zero "$app/Resources/nikkusu.jpg"
 
-    start_game "$app" "$app/bin/velmoran"
+    start_in "$app" "$app/bin/velmoran"
     wait_for_picture trio_well
     expect_empty mao_well
     quit_game

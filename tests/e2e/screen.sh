@@ -1,22 +1,34 @@
 # Shared by the scripts that look at the game's window: what its portrait wells and a text
 # field show.
-# Source it after session.sh; `window` names the game's main window.
+# Source it after session.sh; `window` names the game's main window. The places are the
+# controls' own, from layout.sh.
 
 # Prints how much the pixels in a rectangle of the window's content (below the menu bar)
 # vary: 0 for an empty well on the white window.
 #   spread LEFT TOP WIDTH HEIGHT
 spread() {
     eval "$(xdotool getwindowgeometry --shell "$window")"
-    local menu=$((HEIGHT - 517))
+    local menu=$((HEIGHT - window_height))
     import -window "$window" "$work/shot.png"
     convert "$work/shot.png" -crop "${3}x${4}+${1}+$(($2 + menu))" +repage \
         -format '%[fx:standard_deviation]' info:
 }
-mao_well() { spread 19 11 126 114; }
-trio_well() { spread 4 259 187 114; }
-whole_window() { spread 0 0 777 517; }
-# Inside the text field of the Demon King's anger, which starts at 30.
-anger_text() { spread 288 89 40 14; }
+# spread_control NAME: the whole of a control of layout.sh.
+spread_control() {
+    local -a box
+    read -ra box <<<"${control[$1]}"
+    spread "${box[@]}"
+}
+mao_well() { spread_control ImageWell1; }
+trio_well() { spread_control ImageWell6; }
+whole_window() { spread 0 0 "$window_width" "$window_height"; }
+# Inside the frame of the text field of the Demon King's anger, which starts at 30: the first
+# 40 pixels, where the text stands.
+anger_text() {
+    local -a box
+    read -ra box <<<"${control[isyutohp]}"
+    spread $((box[0] + 3)) $((box[1] + 3)) 40 14
+}
 shows_picture() { awk -v s="$1" 'BEGIN { exit !(s > 0.05) }'; }
 
 # Waits, up to ten seconds, until WHAT (a function above) shows a picture, or text.

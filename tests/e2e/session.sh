@@ -2,8 +2,11 @@
 # The one way the scripts that show the game get a display: a private X server with a private
 # D-Bus session, and a way to fail. The end-to-end, packaging and Windows scripts source it; it sets `work` to a private
 # folder that is removed on exit, so that scripts can run side by side and never write into
-# the source tree. Run as `session.sh COMMAND...`, it runs the command on a private X
-# server of its own, as the start-up benchmark does.
+# the source tree. It also holds what those scripts do with the game alike: start it, find its
+# windows, play 飴, wait for its end; with the window's numbers from layout.sh. Run as
+# `session.sh COMMAND...`, it runs the command on a private X server of its own, as the
+# start-up benchmark does.
+source "$(dirname "${BASH_SOURCE[0]}")/layout.sh"
 
 # xdotool matches window titles through the C library: the Japanese title needs a UTF-8 locale.
 export LC_ALL=C.UTF-8
@@ -80,12 +83,32 @@ start_session_bus() {
     export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/bus
 }
 
+# How the game's windows are found: its main window by the game's process and the window's
+# title, a message box as its newest other window. Under Wine the windows belong to a process of
+# Wine's, not to the one started, so tests/windows/wine-session.sh finds both by title instead.
+find_main_window() {
+    xdotool search --all --onlyvisible --pid "$game_pid" --name '^メインページ$' 2>/dev/null | head -n1
+}
+find_message_box() {
+    xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | grep -vx "$window" | tail -n1
+}
+# Seconds to wait for a message box, and for the game to end; Wine is slower at both.
+box_wait=5
+exit_wait=5
+
+# start_game COMMAND...: starts the game, sets `game_pid` and waits for its main window.
+start_game() {
+    "$@" &
+    game_pid=$!
+    wait_for_window
+}
+
 # Waits for the game's main window on the X display and sets `window` to its id.
 wait_for_window() {
     window=""
     # Generous: a sanitizer build that unwinds every allocation starts slowly on a busy machine.
     for _ in $(seq 300); do
-        window=$(xdotool search --all --onlyvisible --pid "$game_pid" --name '^メインページ$' 2>/dev/null | head -n1 || true)
+        window=$(find_main_window || true)
         [[ -n $window ]] && return
         # A game that has already ended will open no window: say so now, not after the wait.
         kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window appeared"
@@ -94,10 +117,37 @@ wait_for_window() {
     fail "no window titled メインページ appeared"
 }
 
-# Waits up to five seconds for the game to end and sets `status` to its exit status.
+# Prints the id of the message box the game shows, waiting for it.
+message_box() {
+    local box=""
+    for _ in $(seq $((box_wait * 10))); do
+        box=$(find_message_box || true)
+        [[ -n $box ]] && { echo "$box"; return; }
+        sleep 0.1
+    done
+    fail "no message box appeared"
+}
+
+# click_content X Y: clicks at X,Y of the main window's content, which lies below the menu bar.
+click_content() {
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    xdotool mousemove --window "$window" "$1" $(($2 + HEIGHT - window_height)) click 1
+}
+
+# Presses 飴 on the first page, closes its box and expects the game to end with status 0.
+play_candy() {
+    local x y box
+    read -r x y < <(centre PushButton3)
+    click_content "$x" "$y"
+    box=$(message_box) || exit 1
+    xdotool windowfocus --sync "$box" key Return
+    expect_exit 0
+}
+
+# Waits for the game to end and sets `status` to its exit status.
 wait_for_exit() {
     status=""
-    for _ in $(seq 50); do
+    for _ in $(seq $((exit_wait * 10))); do
         if ! kill -0 "$game_pid" 2>/dev/null; then
             wait "$game_pid" && status=0 || status=$?
             game_pid=""
@@ -106,6 +156,12 @@ wait_for_exit() {
         sleep 0.1
     done
     fail "the game did not end"
+}
+
+# expect_exit STATUS: waits for the game to end and fails unless it ended with STATUS.
+expect_exit() {
+    wait_for_exit
+    [[ $status == "$1" ]] || fail "exit status $status, wanted $1"
 }
 
 if [[ ${BASH_SOURCE[0]} == "$0" ]]; then

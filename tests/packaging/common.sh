@@ -138,11 +138,18 @@ build_package() {
         { tail -n 40 "$log" >&2; fail "dpkg-buildpackage failed in $copy (log: $log)"; }
 }
 
-# need_clean_root WHAT: sets `suite` to this machine's Debian release, whose clean root WHAT
-# is tried in. Skips, with the status CTest counts as skipped, without root or outside Debian.
-need_clean_root() {
+# clean_root_test TOOL DEB_DIR SOURCE_DIR: the opening of the tests that put the built package
+# through TOOL in a clean, minimal Debian of this machine's release. Skips, with the status CTest
+# counts as skipped, without root or outside Debian; fails without TOOL. Sets `deb_dir`,
+# `source_dir`, `suite` (the release), `deb` (the game's package in DEB_DIR) and `tarball` (the
+# clean root of that release, which tools/debian-root makes or renews).
+clean_root_test() {
+    local tool=$1
+    [[ -n ${2:-} && -n ${3:-} ]] || fail "usage: $(basename "$0") DEB_DIR SOURCE_DIR"
+    deb_dir=$2
+    source_dir=$3
     if ((EUID != 0)); then
-        echo "SKIP: $1 in a clean root needs root"
+        echo "SKIP: $tool in a clean root needs root"
         exit 77
     fi
     suite=$(. /etc/os-release && [[ ${ID:-} == debian ]] && echo "${VERSION_CODENAME:-}")
@@ -150,6 +157,9 @@ need_clean_root() {
         echo "SKIP: not a Debian system: no clean root of its release to test in"
         exit 77
     fi
+    command -v "$tool" >/dev/null || fail "no $tool (tools/setup installs it)"
+    deb=$(deb_file "$deb_dir") || exit 1
+    tarball=$("$source_dir/tools/debian-root" "$suite") || fail "no clean Debian $suite root"
 }
 
 # deb_file DIR: the game's package in DIR (not its debug symbols).

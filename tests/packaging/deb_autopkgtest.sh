@@ -9,15 +9,8 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
+clean_root_test autopkgtest "$@"
 
-usage="usage: deb_autopkgtest.sh DEB_DIR SOURCE_DIR"
-deb_dir=${1:?$usage}
-source_dir=${2:?$usage}
-need_clean_root autopkgtest
-command -v autopkgtest >/dev/null || fail "no autopkgtest (tools/setup installs it)"
-deb=$(deb_file "$deb_dir") || exit 1
-
-tarball=$("$source_dir/tools/debian-root" "$suite") || fail "no clean Debian $suite root"
 arch=$(dpkg --print-architecture)
 archives=${XDG_CACHE_HOME:-$HOME/.cache}/velmoran/apt/$suite-$arch
 mkdir -p "$archives/partial"

@@ -7,14 +7,7 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
-
-usage="usage: deb_piuparts.sh DEB_DIR SOURCE_DIR"
-deb_dir=${1:?$usage}
-source_dir=${2:?$usage}
-need_clean_root piuparts
-command -v piuparts >/dev/null || fail "no piuparts (tools/setup installs it)"
-deb=$(deb_file "$deb_dir") || exit 1
-tarball=$("$source_dir/tools/debian-root" "$suite") || fail "no clean Debian $suite root"
+clean_root_test piuparts "$@"
 mirror=$("$source_dir/tools/debian-root" --mirror)
 [[ -n $mirror ]] || fail "no mirror in apt's sources"
 

@@ -81,6 +81,5 @@ for page in 1 2 3 4 5; do
 done
 
 xdotool key ctrl+q || fail "could not send Ctrl+Q"
-wait_for_exit
-((status == 0)) || fail "the game exited with status $status"
+expect_exit 0
 echo "PASS: $command showed its seven portraits and quit cleanly"

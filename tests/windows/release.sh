@@ -15,41 +15,6 @@ source "$tests/wine-session.sh"
 source "$tests/../e2e/screen.sh"
 drive_c=$WINEPREFIX/drive_c
 
-# Starts the Windows program PATH (a Windows path) and waits for its main window; sets
-# `game_pid` and `window`. Wine's own process names the window, not the game's, so the
-# window is found by its title alone in this private display.
-start_game() {
-    wine "$1" &
-    game_pid=$!
-    window=""
-    for _ in $(seq 300); do
-        window=$(xdotool search --all --onlyvisible --name '^メインページ$' 2>/dev/null | head -n1 || true)
-        [[ -n $window ]] && return
-        sleep 0.1
-    done
-    fail "no window titled メインページ appeared"
-}
-
-# Presses 飴 on the first page, closes its box and expects exit status 0.
-play_candy() {
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    local menu=$((HEIGHT - 517)) box=""
-    xdotool mousemove --window "$window" 406 $((306 + menu)) click 1
-    for _ in $(seq 100); do
-        box=$(xdotool search --all --onlyvisible --name '^勇者救出大作戦$' 2>/dev/null | head -n1 || true)
-        [[ -n $box ]] && break
-        sleep 0.1
-    done
-    [[ -n $box ]] || fail "no message box appeared after 飴"
-    xdotool windowfocus --sync "$box" key Return
-    for _ in $(seq 100); do
-        kill -0 "$game_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    wait_for_exit
-    [[ $status == 0 ]] || fail "exit status $status, wanted 0"
-}
-
 # The user's files and the user's part of the system's settings, to compare before and after.
 # The temporary folder is left out (Temp in Wine 8, AppData\Local\Temp in Wine 10): the
 # uninstaller runs from a copy of itself there, which Windows removes later.
@@ -67,7 +32,7 @@ zip)
     mkdir -p "$folder"
     (cd "$folder" && cmake -E tar xf "$file")
     exe=$(cd "$folder" && ls -d velmoran-*/velmoran.exe)
-    start_game "C:\\users\\山田\\ゲーム\\${exe//\//\\}"
+    start_game wine "C:\\users\\山田\\ゲーム\\${exe//\//\\}"
     wait_for_picture mao_well
     wait_for_picture trio_well
     # Wine's default interface font drew nothing in text fields holding Latin letters.
@@ -86,7 +51,7 @@ installer)
     wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\velmoran' \
         /v QuietUninstallString >/dev/null 2>&1 || fail "no entry among the installed programs"
 
-    start_game "C:\\users\\$USER\\AppData\\Local\\Programs\\velmoran\\velmoran.exe"
+    start_game wine "C:\\users\\$USER\\AppData\\Local\\Programs\\velmoran\\velmoran.exe"
     wait_for_picture mao_well
     play_candy
 
