@@ -1,95 +1,31 @@
 #pragma once
 
-// The control kinds a window is built from, over Qt's widgets. Each has from its constructor
-// the settings that the design gives every control of its kind.
+// The control kinds a window is built from. Each toolkit defines them in its own folder, over
+// its own widgets or elements; the game knows them by name only and works on them through the
+// functions declared here and beside (Fields.h, Events.h).
 
-#include <QFrame>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTabWidget>
-#include <QTextEdit>
-#include <utility>
-#include <vector>
-
-#include "platform/FolderItem.h"
+#include "platform/Picture.h"
 
 namespace platform {
 
-// Holds texts of any length: Qt's default cap of 32767 characters would cut a paste short.
-class TextField : public QLineEdit {
+// What every control is, whichever toolkit draws it: the window's registry holds these.
+class Control {
 public:
-    explicit TextField(QWidget* parent = nullptr);
-    // Where the cursor is drawn, for assistive technology to place the characters.
-    using QLineEdit::cursorRect;
-
-protected:
-    // Keeps the selection while the menu bar has the keyboard: the Edit menu acts on it.
-    void focusOutEvent(QFocusEvent* event) override;
+    Control() = default;
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
 };
 
-class Label : public QLabel {
-public:
-    explicit Label(QWidget* parent);
-    // A carriage return breaks the line; the text is never taken as markup.
-    void setGameText(const QString& text);
-};
+class TextField;
+class Label;
+class TextArea;
+class PushButton;
+class ImageWell;
+class Separator;
+class TabPanel;
 
-// Its selection stays while the focus is elsewhere, but hidden until the focus comes back.
-class TextArea : public QTextEdit {
-public:
-    explicit TextArea(QWidget* parent);
-    void setGameText(const QString& text);
-
-protected:
-    void changeEvent(QEvent* event) override;
-
-private:
-    void hideInactiveSelection();
-};
-
-// Enter presses a focused button as Space does, as on Windows; Qt's own buttons take Enter only
-// inside dialogs.
-class PushButton : public QPushButton {
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-};
-
-class ImageWell : public QWidget {
-public:
-    explicit ImageWell(QWidget* parent);
-    void setPicture(PictureRef picture);
-    const PictureRef& picture() const { return m_picture; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    PictureRef m_picture;
-};
-
-class Separator : public QFrame {
-public:
-    explicit Separator(QWidget* parent);
-};
-
-// Controls placed on a page stay children of the window's content, at window coordinates,
-// and show only while their page is the selected one.
-class TabPanel : public QTabWidget {
-public:
-    explicit TabPanel(QWidget* parent);
-    void setTabDefinition(const QString& definition);
-    // Pages count from 1.
-    void addPageControl(int page, QWidget* control);
-
-private:
-    void updatePageVisibility();
-    void showIfOnCurrentPage(int page, QWidget& control) const;
-
-    std::vector<std::pair<int, QWidget*>> m_pageControls;
-};
+void ShowPicture(ImageWell& well, PictureRef picture);
+void SetTextSize(TextArea& area, float size);
 
 }  // namespace platform

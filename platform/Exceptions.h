@@ -5,8 +5,8 @@
 
 namespace platform {
 
-// Every exception the framework raises derives from this; the exception-capturing invoker
-// captures these and nothing else.
+// Every exception the framework raises derives from this, and its report names the type. The
+// exception-capturing invoker catches anything, these and the standard library's alike.
 class RuntimeException : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

@@ -1,20 +1,16 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
-namespace platform {
+#include "platform/Picture.h"
 
-class Picture;
+namespace platform {
 
 // Far above any portrait; a larger file is refused unread.
 inline constexpr std::int64_t kLargestPictureFile = 8 * 1024 * 1024;
-
-// Shared, never copied: a cache and the image well that shows it hold the same picture.
-using PictureRef = std::shared_ptr<const Picture>;
 
 class FolderItem {
 public:
@@ -33,10 +29,6 @@ public:
 private:
     std::string m_path;
 };
-
-// Decodes the picture at once, on this thread, where it would otherwise be decoded when first
-// drawn; for a picture that the thread that draws does not hold yet. Null is left alone.
-void DecodeNow(const PictureRef& picture);
 
 // The folder "Resources" beside the folder of the executable (symbolic links to the
 // executable followed), or on Windows inside that folder; none when it is not there or the

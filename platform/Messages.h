@@ -22,7 +22,7 @@ void ShowMessage(const std::string& text);
 
 void PresentMessage(const std::string& text, MessageKind kind);
 
-// True while a real modal box is on screen. Qt's modality holds back the mouse and the
+// True while a real modal box is on screen. A toolkit's modality holds back the mouse and the
 // keyboard only; other input paths (accessibility actions) must ask this.
 bool IsMessageBoxOpen();
 

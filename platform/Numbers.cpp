@@ -1,56 +1,81 @@
 #include "platform/Numbers.h"
 
-#include <QLocale>
-#include <QString>
-#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <locale>
+#include <sstream>
 
 namespace platform {
 
 namespace {
 
-bool isWhiteSpace(char32_t c) {
-    return c == U' ' || (c >= U'\t' && c <= U'\r') || c == 0x3000;
-}
+// What stands for an ASCII character inside a number: Japanese input methods type full-width
+// digits, signs and decimal points, and some type U+2212 for a minus in full-width mode.
+struct Spelling {
+    std::string_view utf8;
+    char ascii;
+};
+constexpr Spelling kWideForms[] = {
+    {"０", '0'}, {"１", '1'}, {"２", '2'}, {"３", '3'}, {"４", '4'}, {"５", '5'}, {"６", '6'},
+    {"７", '7'}, {"８", '8'}, {"９", '9'}, {"＋", '+'}, {"－", '-'}, {"−", '-'},  {"．", '.'},
+};
 
-// What a code point stands for inside a number: Japanese input methods type full-width
-// digits, signs and decimal points, which mean the same as their ASCII forms.
-char numberCharacter(char32_t c) {
-    if (c < 0x80) {
-        return static_cast<char>(c);
+constexpr std::string_view kIdeographicSpace = "\u3000";
+
+// The ASCII character at the front of the text, in either form; its length in bytes is put in
+// `length`. A NUL stands for the end: nothing of a number is ASCII NUL.
+char frontCharacter(std::string_view text, std::size_t& length) {
+    const auto byte = static_cast<unsigned char>(text.front());
+    if (byte < 0x80) {
+        length = 1;
+        return static_cast<char>(byte);
     }
-    if (c >= 0xFF10 && c <= 0xFF19) {
-        return static_cast<char>('0' + (c - 0xFF10));
+    for (const Spelling& wide : kWideForms) {
+        if (text.starts_with(wide.utf8)) {
+            length = wide.utf8.size();
+            return wide.ascii;
+        }
     }
-    switch (c) {
-        case 0xFF0B:
-            return '+';
-        case 0xFF0D:  // full-width hyphen-minus
-        case 0x2212:  // minus sign, typed by some input methods in full-width mode
-            return '-';
-        case 0xFF0E:
-            return '.';
-        default:
-            return '\0';
-    }
+    length = 1;
+    return '\0';
 }
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Collects the longest prefix that spells sign, digits, fraction and exponent, as ASCII. Bytes
-// that are no UTF-8 read as U+FFFD, which ends the number.
-std::string numberPrefix(std::string_view text) {
-    const QList<uint> codePoints =
-        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toUcs4();
-    auto at = std::find_if_not(codePoints.begin(), codePoints.end(), isWhiteSpace);
-    std::string ascii;
-    for (; at != codePoints.end() && numberCharacter(*at) != '\0'; ++at) {
-        ascii.push_back(numberCharacter(*at));
-    }
+bool isSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
+// The text as ASCII up to the first character that cannot be part of a number (anything not
+// ASCII but the forms above), after leading white space.
+std::string asciiFront(std::string_view text) {
+    while (!text.empty()) {
+        std::size_t length = 0;
+        if (text.starts_with(kIdeographicSpace)) {
+            text.remove_prefix(kIdeographicSpace.size());
+        } else if (isSpace(frontCharacter(text, length))) {
+            text.remove_prefix(length);
+        } else {
+            break;
+        }
+    }
+    std::string ascii;
+    while (!text.empty()) {
+        std::size_t length = 0;
+        const char c = frontCharacter(text, length);
+        if (c == '\0') {
+            break;
+        }
+        ascii.push_back(c);
+        text.remove_prefix(length);
+    }
+    return ascii;
+}
+
+// The length of the longest prefix that spells sign, digits, fraction and exponent.
+std::size_t numberLength(std::string_view ascii) {
     std::size_t i = 0;
     if (i < ascii.size() && (ascii[i] == '+' || ascii[i] == '-')) {
         ++i;
@@ -71,7 +96,7 @@ std::string numberPrefix(std::string_view text) {
         }
     }
     if (mantissaDigits == 0) {
-        return {};
+        return 0;
     }
     if (i < ascii.size() && (ascii[i] == 'e' || ascii[i] == 'E')) {
         std::size_t j = i + 1;
@@ -86,16 +111,24 @@ std::string numberPrefix(std::string_view text) {
             i = j;
         }
     }
-    ascii.resize(i);
-    return ascii;
+    return i;
 }
 
 }  // namespace
 
 double TextToDouble(std::string_view text) {
-    // The prefix is well formed by construction. Beyond a double's range, the "C" locale's
-    // reading gives an infinity for a number too large and zero for one too small.
-    return QLocale::c().toDouble(QString::fromLatin1(numberPrefix(text)));
+    std::string number = asciiFront(text);
+    number.resize(numberLength(number));
+    if (number.empty()) {
+        return 0.0;
+    }
+    // Read in the "C" locale whatever the system's is. A number beyond a double's range
+    // reads as the largest double of its sign, one too small for it as zero or nearly.
+    std::istringstream in(number);
+    in.imbue(std::locale::classic());
+    double value = 0.0;
+    in >> value;
+    return value;
 }
 
 std::int32_t DoubleToInteger(double value) {

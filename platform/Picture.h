@@ -1,25 +1,17 @@
 #pragma once
 
-#include <QByteArray>
-#include <QImage>
+#include <memory>
 
 namespace platform {
 
-// A picture kept as its JPEG stream until it is first drawn. The portraits of the pages
-// behind the first are not drawn at start, and need no decoded pixels until their page is
-// turned to.
-class Picture {
-public:
-    explicit Picture(QByteArray jpeg) : m_jpeg(std::move(jpeg)) {}
+// A picture as the toolkit shows it; each toolkit defines it in its own folder.
+class Picture;
 
-    // The decoded picture; null when the stream does not decode. Call it from the thread
-    // that draws, or before that thread holds the picture: the first call decodes, and later
-    // ones return what it made.
-    const QImage& image() const;
+// Shared, never copied: a cache and the image well that shows it hold the same picture.
+using PictureRef = std::shared_ptr<const Picture>;
 
-private:
-    mutable QByteArray m_jpeg;
-    mutable QImage m_image;
-};
+// Decodes the picture at once, on this thread, where it would otherwise be decoded when first
+// drawn; for a picture that the thread that draws does not hold yet. Null is left alone.
+void DecodeNow(const PictureRef& picture);
 
 }  // namespace platform

@@ -5,8 +5,9 @@
 
 namespace platform {
 
-// Creates the application object of the toolkit, or adopts one that exists already (tests).
-// Returns false, after one line on stderr, when there is no display to open a window on.
+// Starts the toolkit: on the desktop its application object is created, or one that exists
+// already (tests) adopted. Returns false, after one line on stderr, when there is no display
+// to open a window on.
 bool StartRunTime(int& argc, char** argv);
 
 // Tears the run time down and returns the process exit status: the event loop's result, or
@@ -16,7 +17,8 @@ int StopRunTime();
 // Kept because the design names this step; it only calls the start-up.
 void InitialiseFramework(void (*startup)());
 
-// Runs until a quit request or until the last window closes; returns the quit code.
+// Runs until a quit request or until the last window closes; returns the quit code. In a
+// browser the page runs the events: start-up ends here, with the game left running.
 int RunEventLoop();
 
 // Returns at once; the event loop ends after the running handler has returned.
@@ -32,10 +34,5 @@ void ReportUnhandledException(std::exception_ptr exception);
 // The exception-capturing invoker: runs an event handler and reports whatever escapes it,
 // so no exception ever crosses the toolkit's event loop.
 void InvokeHandler(const std::function<void()>& handler);
-
-// Invokes a handler that may open a modal box, which holds the handler until it is closed.
-// On the desktop that happens at once. In the browser, the page must enter the game for the
-// box to hold it, so the handler runs a moment later, in turn with any other.
-void InvokeHandlerThatMayWait(std::function<void()> handler);
 
 }  // namespace platform

@@ -1,107 +1,85 @@
 #include "platform/Window.h"
 
-#include <QApplication>
-#include <QCloseEvent>
-#include <QMenuBar>
-#include <QPointer>
-#include <QStyle>
 #include <algorithm>
-#include <vector>
+#include <iterator>
 
-#include "platform/Accessibility.h"
-#include "platform/Identity.h"
-#include "platform/MenuView.h"
-#include "platform/Messages.h"
-#include "platform/QtText.h"
+#include "platform/Toolkit.h"
 
 namespace platform {
 
 namespace {
 
-std::vector<QPointer<Window>>& liveWindows() {
-    static std::vector<QPointer<Window>> windows;
+std::vector<Window*>& liveWindows() {
+    static std::vector<Window*> windows;
     return windows;
 }
 
-bool takesFocus(const QWidget* control) {
-    return (control->focusPolicy() & Qt::TabFocus) != 0;
+void forget(const Window* window) {
+    auto& windows = liveWindows();
+    windows.erase(std::remove(windows.begin(), windows.end(), window), windows.end());
 }
 
 }  // namespace
 
-Window::Window(std::string className) : m_className(std::move(className)), m_content(new QWidget) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    // The game is drawn black on white; a dark desktop theme must not leave light text on
-    // our white background.
-    setPalette(QApplication::style()->standardPalette());
-    InstallAccessibility();
-    m_content->setObjectName(QStringLiteral("content"));
-    setCentralWidget(m_content);
-}
+Window::Window(std::string className)
+    : m_className(std::move(className)), m_view(MakeWindowView(*this)) {}
 
-Window::~Window() = default;
-
-QWidget& Window::NewControl(ControlKind kind, const std::string& name) {
-    QWidget* control = nullptr;
-    switch (kind) {
-        case ControlKind::ImageWell:
-            control = new ImageWell(m_content);
-            break;
-        case ControlKind::TextField:
-            control = new TextField(m_content);
-            break;
-        case ControlKind::Label:
-            control = new Label(m_content);
-            break;
-        case ControlKind::TextArea:
-            control = new TextArea(m_content);
-            break;
-        case ControlKind::PushButton:
-            control = new PushButton(m_content);
-            break;
-        case ControlKind::Separator:
-            control = new Separator(m_content);
-            break;
-        case ControlKind::TabPanel:
-            control = m_pagePanel = new TabPanel(m_content);
-            break;
+Window::~Window() {
+    forget(this);
+    if (m_view) {
+        m_view->ownerGone();
     }
-    control->setObjectName(toQString(name));
-    m_controls[name] = control;
-    m_creationOrder.push_back(control);
-    return *control;
 }
 
-QWidget* Window::FindControl(std::string_view name) const {
+void Window::viewDestroyed() {
+    (void)m_view.release();
+}
+
+Control& Window::NewControl(ControlKind kind, const std::string& name) {
+    Control& control = m_view->createControl(kind, name);
+    if (kind == ControlKind::TabPanel) {
+        m_pagePanel = &control;
+    }
+    m_controls[name] = &control;
+    m_creationOrder.push_back(&control);
+    return control;
+}
+
+Control* Window::FindControl(std::string_view name) const {
     const auto found = m_controls.find(name);
     return found == m_controls.end() ? nullptr : found->second;
 }
 
-void Window::AttachMenuBar(MenuBar& menuBar) {
-    m_menuBar = &menuBar;
-    m_menuView = std::make_unique<MenuView>(*this->menuBar(), menuBar);
+void Window::ApplyPropertySet(const WindowProperties& properties) {
+    m_view->apply(properties);
 }
 
-void Window::closeEvent(QCloseEvent* event) {
-    // The window system already holds a close back while a box is open, but a close asked
-    // for in code or through the accessibility bus is not: the box's turn must finish first.
-    if (IsMessageBoxOpen()) {
-        event->ignore();
-        return;
+void Window::ApplyPropertySet(Control& control, const ControlProperties& properties) {
+    m_view->apply(control, properties);
+    if (properties.page != 0) {
+        if (m_pagePanel == nullptr) {
+            throw NilObjectException("TabPanel");
+        }
+        m_view->placeOnPage(*m_pagePanel, properties.page, control);
     }
-    QMainWindow::closeEvent(event);
+    m_focusSlots.push_back({&control, properties.page, properties.tabIndex});
+}
+
+void Window::AttachMenuBar(MenuBar& menuBar) {
+    m_menuBar = &menuBar;
+    m_view->showMenuBar(menuBar);
 }
 
 // The controls on the window by TabIndex; the tab panel is followed by the controls of its
 // pages, page by page, each page by TabIndex.
-void Window::orderFocus() {
+std::vector<Control*> Window::focusChain() const {
     std::vector<FocusSlot> slots = m_focusSlots;
     std::stable_sort(slots.begin(), slots.end(), [](const FocusSlot& a, const FocusSlot& b) {
         return std::pair(a.page, a.tabIndex) < std::pair(b.page, b.tabIndex);
     });
     const auto pages = std::find_if(slots.begin(), slots.end(),
                                     [](const FocusSlot& slot) { return slot.page != 0; });
-    std::vector<QWidget*> chain;
+    std::vector<Control*> chain;
     for (auto slot = slots.begin(); slot != pages; ++slot) {
         chain.push_back(slot->control);
         if (slot->control == m_pagePanel) {
@@ -109,23 +87,18 @@ void Window::orderFocus() {
                            [](const FocusSlot& onPage) { return onPage.control; });
         }
     }
-    chain.erase(
-        std::remove_if(chain.begin(), chain.end(), [](QWidget* w) { return !takesFocus(w); }),
-        chain.end());
-    for (std::size_t i = 1; i < chain.size(); ++i) {
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
-    }
+    return chain;
 }
 
 void Window::finishConstruction() {
-    orderFocus();
-    show();
+    m_view->orderFocus(focusChain());
+    m_view->show();
 }
 
 Window* FindLiveWindow(std::string_view className) {
-    for (const QPointer<Window>& window : liveWindows()) {
-        if (window && window->className() == className) {
-            return window.data();
+    for (Window* window : liveWindows()) {
+        if (window->className() == className) {
+            return window;
         }
     }
     return nullptr;
@@ -135,27 +108,17 @@ Window& ConstructWindow(std::unique_ptr<Window> window) {
     window->Layout();
     window->CreateControls();
     Window& built = *window.release();
-    liveWindows().emplace_back(&built);
+    liveWindows().push_back(&built);
     built.finishConstruction();
     return built;
 }
 
 void ReleaseWindowLists() {
-    std::vector<QPointer<Window>> windows;
+    std::vector<Window*> windows;
     windows.swap(liveWindows());
-    for (QPointer<Window>& window : windows) {
-        delete window.data();
+    for (Window* window : windows) {
+        delete window;
     }
-}
-
-void ShowPicture(ImageWell& well, PictureRef picture) {
-    well.setPicture(std::move(picture));
-}
-
-void SetTextSize(TextArea& area, float size) {
-    QFont font = area.font();
-    font.setPixelSize(std::max(1, qRound(size)));
-    area.setFont(font);
 }
 
 }  // namespace platform

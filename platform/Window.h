@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QMainWindow>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,14 +13,17 @@
 namespace platform {
 
 class MenuBar;
-class MenuView;
+class WindowView;
 
 // A window whose controls live in a registry keyed by name, placed in window coordinates on
-// its content area (below the menu bar). Subclasses build themselves in two hooks.
-class Window : public QMainWindow {
+// its content area (below the menu bar). Subclasses build themselves in two hooks. What the
+// player sees of it is its view, which each toolkit makes in its own way.
+class Window {
 public:
     explicit Window(std::string className);
-    ~Window() override;
+    virtual ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
 
     const std::string& className() const { return m_className; }
 
@@ -29,59 +31,54 @@ public:
     virtual void CreateControls() {}
 
     // Creates a control of a kind on the content area and registers it under the name.
-    QWidget& NewControl(ControlKind kind, const std::string& name);
+    Control& NewControl(ControlKind kind, const std::string& name);
 
-    QWidget* FindControl(std::string_view name) const;
+    Control* FindControl(std::string_view name) const;
 
-    // The control of that name and kind; raises the nil-object exception otherwise.
+    // The control of that name and kind; raises the nil-object exception otherwise. Defined
+    // by each toolkit for its seven kinds.
     template <class Kind>
-    Kind& control(std::string_view name) const {
-        if (auto* found = dynamic_cast<Kind*>(FindControl(name))) {
-            return *found;
-        }
-        throw NilObjectException(std::string(name));
-    }
+    Kind& control(std::string_view name) const;
 
     // Controls in the order they were created.
-    const std::vector<QWidget*>& controls() const { return m_creationOrder; }
+    const std::vector<Control*>& controls() const { return m_creationOrder; }
 
     // Title, title-bar buttons, size limits, background; the size and the place on the
     // screen. Each takes effect at once.
     void ApplyPropertySet(const WindowProperties& properties);
     // Places one of this window's controls and gives it its texts. A control on a page joins
     // the window's tab panel, which must exist already.
-    void ApplyPropertySet(QWidget& control, const ControlProperties& properties);
+    void ApplyPropertySet(Control& control, const ControlProperties& properties);
 
     // The menu bar is shared: its holder keeps it alive for as long as the window shows it.
     void AttachMenuBar(MenuBar& menuBar);
     MenuBar* menuBarModel() const { return m_menuBar; }
 
-    QWidget& content() const { return *m_content; }
-
     // Sets the focus order of every container by TabIndex and shows the window.
     void finishConstruction();
 
-protected:
-    // Refused while a message box is open, whoever asks.
-    void closeEvent(QCloseEvent* event) override;
+    WindowView& view() const { return *m_view; }
+
+    // The view was destroyed by the toolkit (the player closed the window): the window goes
+    // with it, without destroying the view a second time.
+    void viewDestroyed();
 
 private:
     struct FocusSlot {
-        QWidget* control;
+        Control* control;
         int page;
         int tabIndex;
     };
 
-    void orderFocus();
+    std::vector<Control*> focusChain() const;
 
     std::string m_className;
-    QWidget* m_content;
-    std::map<std::string, QWidget*, std::less<>> m_controls;
-    std::vector<QWidget*> m_creationOrder;
+    std::unique_ptr<WindowView> m_view;
+    std::map<std::string, Control*, std::less<>> m_controls;
+    std::vector<Control*> m_creationOrder;
     std::vector<FocusSlot> m_focusSlots;
-    TabPanel* m_pagePanel = nullptr;
+    Control* m_pagePanel = nullptr;
     MenuBar* m_menuBar = nullptr;
-    std::unique_ptr<MenuView> m_menuView;
 };
 
 // The live window registered under a class name, or null.
@@ -94,8 +91,5 @@ Window& ConstructWindow(std::unique_ptr<Window> window);
 
 // Closes and destroys every live window.
 void ReleaseWindowLists();
-
-void ShowPicture(ImageWell& well, PictureRef picture);
-void SetTextSize(TextArea& area, float size);
 
 }  // namespace platform

@@ -13,24 +13,24 @@ namespace ui {
 
 namespace {
 
-// What the event of each row of the layout calls, row for row.
-struct Handlers {
-    void (mein::*action)(platform::PushButton&) = nullptr;
-    bool (mein::*keyDown)(platform::TextField&, const std::string&) = nullptr;
+// The controls that run a handler of the window, with the handler each runs.
+using ActionHandler = void (mein::*)(platform::PushButton&);
+struct ActionConnection {
+    std::string_view control;
+    ActionHandler handler;
 };
-
-// clang-format off
-#define MEIN_HANDLERS_None(name) Handlers{nullptr, nullptr}
-#define MEIN_HANDLERS_Action(name) Handlers{&mein::name##_Action, nullptr}
-#define MEIN_HANDLERS_KeyDown(name) Handlers{nullptr, &mein::name##_KeyDown}
-// clang-format on
-#define MEIN_HANDLERS(kind, name, event, ...) MEIN_HANDLERS_##event(name),
-constexpr std::array<Handlers, layout::kControls.size()> kHandlers = {
-    VELMORAN_MAIN_WINDOW(MEIN_HANDLERS)};
-#undef MEIN_HANDLERS
-#undef MEIN_HANDLERS_KeyDown
-#undef MEIN_HANDLERS_Action
-#undef MEIN_HANDLERS_None
+constexpr std::array kActionConnections = {
+    ActionConnection{"PushButton3", &mein::PushButton3_Action},
+    ActionConnection{"PushButton4", &mein::PushButton4_Action},
+    ActionConnection{"PushButton5", &mein::PushButton5_Action},
+    ActionConnection{"PushButton6", &mein::PushButton6_Action},
+    ActionConnection{"PushButton7", &mein::PushButton7_Action},
+    ActionConnection{"PushButton8", &mein::PushButton8_Action},
+    ActionConnection{"PushButton9", &mein::PushButton9_Action},
+    ActionConnection{"PushButton10", &mein::PushButton10_Action},
+    ActionConnection{"PushButton11", &mein::PushButton11_Action},
+};
+constexpr std::string_view kKeyDownControl = "TextField1";
 
 }  // namespace
 
@@ -61,24 +61,31 @@ void mein::_CreateControls1() {
 
 void mein::createControl(std::size_t row) {
     const layout::Control& properties = layout::kControls[row];
-    QWidget& control = NewControl(properties.kind, std::string(properties.name));
+    const std::string_view name = properties.name;
+    NewControl(properties.kind, std::string(name));
     if (properties.kind == platform::ControlKind::ImageWell) {
-        platform::ShowPicture(static_cast<platform::ImageWell&>(control),
+        platform::ShowPicture(control<platform::ImageWell>(name),
                               properties.portrait ? Portrait(*properties.portrait) : nullptr);
     } else if (properties.textSize) {
-        platform::SetTextSize(dynamic_cast<platform::TextArea&>(control), *properties.textSize);
+        platform::SetTextSize(control<platform::TextArea>(name), *properties.textSize);
     }
-    ApplyPropertySet(control, properties);
-    if (const auto action = kHandlers[row].action) {
-        platform::ConnectEvent(
-            static_cast<platform::PushButton&>(control),
-            [this, action](platform::PushButton& button) { (this->*action)(button); });
-    }
-    if (const auto keyDown = kHandlers[row].keyDown) {
-        platform::ConnectEvent(static_cast<platform::TextField&>(control),
-                               [this, keyDown](platform::TextField& field, const std::string& key) {
-                                   return (this->*keyDown)(field, key);
+    ApplyPropertySet(*FindControl(name), properties);
+    connectEvent(name);
+}
+
+void mein::connectEvent(std::string_view name) {
+    if (name == kKeyDownControl) {
+        platform::ConnectEvent(TextField1(),
+                               [this](platform::TextField& field, const std::string& key) {
+                                   return TextField1_KeyDown(field, key);
                                });
+    }
+    for (const ActionConnection& connection : kActionConnections) {
+        if (name == connection.control) {
+            platform::ConnectEvent(control<platform::PushButton>(name),
+                                   [this, handler = connection.handler](
+                                       platform::PushButton& button) { (this->*handler)(button); });
+        }
     }
 }
 

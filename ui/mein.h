@@ -30,7 +30,7 @@ public:
     VELMORAN_MAIN_WINDOW(MEIN_DECLARE)
 #undef MEIN_DECLARE
 
-    // The handlers that the layout's rows connect, by their event column.
+    // The handlers, connected to their controls as each is created.
     bool TextField1_KeyDown(platform::TextField& field, const std::string& key);
     void PushButton3_Action(platform::PushButton& button);
     void PushButton4_Action(platform::PushButton& button);
@@ -56,6 +56,7 @@ public:
 
 private:
     void createControl(std::size_t row);
+    void connectEvent(std::string_view name);
     platform::MenuItem& menuItem(std::string_view name);
 };
 

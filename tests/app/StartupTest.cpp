@@ -8,6 +8,7 @@
 #include "platform/ClassRegistry.h"
 #include "platform/Messages.h"
 #include "platform/RunTime.h"
+#include "platform/qt/WindowWidget.h"
 #include "support/Doubles.h"
 #include "support/ModalDriver.h"
 #include "ui/MenuBar1.h"
@@ -44,7 +45,7 @@ TEST_F(StartupTest, buildsOneApplicationAndOneWindowSharingOneMenuBar) {
     ui::MeinWindow& window = ui::mein();
     EXPECT_EQ(platform::FindLiveWindow("mein.mein"), &window);
     EXPECT_EQ(&ui::mein(), &window);
-    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(platform::Widget(window).isVisible());
     EXPECT_EQ(application->menuBar(), ui::MenuBar1().get());
     EXPECT_EQ(window.menuBarModel(), ui::MenuBar1().get());
 
@@ -80,7 +81,7 @@ TEST_F(StartupTest, theGameCarriesItsNameAndIconWithoutChangingTheWindowTitle) {
 
     app::RegisterClasses();
     app::_Startup();
-    EXPECT_EQ(ui::mein().windowTitle(), QStringLiteral("メインページ"));
+    EXPECT_EQ(platform::Widget(ui::mein()).windowTitle(), QStringLiteral("メインページ"));
     EXPECT_TRUE(QGuiApplication::applicationDisplayName() == QCoreApplication::applicationName());
 }
 

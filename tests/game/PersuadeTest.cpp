@@ -178,9 +178,8 @@ TEST(PersuadeTurnFaults, aMissingControlStopsTheTurnAtTheStepThatNeedsIt) {
         FieldWindow partial{};
         for (const auto& [name, text] : fields) {
             if (std::string_view(name) != c.missing) {
-                auto& field = dynamic_cast<platform::TextField&>(
-                    partial.NewControl(platform::ControlKind::TextField, name));
-                platform::SetFieldText(field, text);
+                partial.NewControl(platform::ControlKind::TextField, name);
+                partial.setText(name, text);
             }
         }
         MessageRecorder recorder;

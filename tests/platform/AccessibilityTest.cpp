@@ -8,8 +8,10 @@
 #include <functional>
 #include <vector>
 
-#include "platform/Accessibility.h"
 #include "platform/Messages.h"
+#include "platform/qt/Accessibility.h"
+#include "platform/qt/Controls.h"
+#include "platform/qt/WindowWidget.h"
 #include "support/Announcements.h"
 #include "support/FieldWindow.h"
 #include "support/ModalDriver.h"
@@ -112,7 +114,7 @@ QString textOf(QWidget& editor) {
 }
 
 QWidget& newEditor(FieldWindow& window, const Editor& editor) {
-    QWidget& widget = window.NewControl(editor.control, "editor");
+    QWidget& widget = platform::Widget(window.NewControl(editor.control, "editor"));
     if (auto* area = qobject_cast<QTextEdit*>(&widget)) {
         area->setPlainText(QStringLiteral("ギルディス"));
     } else {
@@ -146,9 +148,10 @@ TEST(AreaAccessibility, keepsTheTextPlainAndReadsLinesAsTheyWrap) {
     auto& area = dynamic_cast<platform::TextArea&>(
         window.NewControl(platform::ControlKind::TextArea, "area"));
     area.setGeometry(0, 0, 120, 200);
-    window.resize(200, 250);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    platform::WindowWidget& widget = platform::Widget(window);
+    widget.resize(200, 250);
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
     QAccessibleInterface& access = accessible(area);
     access.setText(QAccessible::Value, QStringLiteral("<b>魔王</b>"));
     EXPECT_EQ(area.toPlainText(), QStringLiteral("<b>魔王</b>"));
@@ -206,8 +209,8 @@ TEST(Announcements, whatTheGameWritesIsSaidByTheFieldsNamesOnceNoBoxIsOpen) {
     FieldWindow window{{"persuasion", "0"}, {"anger", "30"}};
     window.control<platform::TextField>("persuasion").setAccessibleName(QStringLiteral("説得具合"));
     window.control<platform::TextField>("anger").setAccessibleName(QStringLiteral("怒り"));
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    platform::Widget(window).show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&platform::Widget(window)));
     EXPECT_EQ(lastAnnouncement(window), QString());
 
     ModalDriver driver;

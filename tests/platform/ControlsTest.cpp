@@ -4,6 +4,8 @@
 
 #include "platform/Fields.h"
 #include "platform/Window.h"
+#include "platform/qt/Controls.h"
+#include "platform/qt/WindowWidget.h"
 
 namespace {
 
@@ -24,7 +26,7 @@ class SelectionWindow : public platform::Window {
 public:
     SelectionWindow() : platform::Window("SelectionWindow") {
         area = &dynamic_cast<platform::TextArea&>(NewControl(ControlKind::TextArea, "area"));
-        other = &NewControl(ControlKind::TextField, "other");
+        other = &platform::Widget(NewControl(ControlKind::TextField, "other"));
         QPalette red = area->palette();
         red.setColor(QPalette::Text, QColor(200, 0, 0));
         area->setPalette(red);
@@ -35,9 +37,10 @@ public:
                                                             .text = "悪の組織\rselected"});
         platform::SetTextSize(*area, 24);
         other->setGeometry(0, 120, 100, 20);
-        resize(220, 160);
-        show();
-        activateWindow();
+        platform::WindowWidget& widget = platform::Widget(*this);
+        widget.resize(220, 160);
+        widget.show();
+        widget.activateWindow();
     }
 
     // Pixels painted in the selection colour, and pixels of the area's red text.
@@ -62,7 +65,7 @@ public:
 
 TEST(TextAreaSelection, isHiddenWhileTheFocusIsElsewhereAndShowsAgainWhenItComesBack) {
     SelectionWindow window;
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&platform::Widget(window)));
     window.area->setFocus();
     window.area->selectAll();
     const auto [focusedHighlight, focusedRed] = window.highlightedAndRedPixels();

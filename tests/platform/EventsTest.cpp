@@ -10,6 +10,7 @@
 #include "platform/Fields.h"
 #include "platform/Messages.h"
 #include "platform/Window.h"
+#include "platform/qt/Controls.h"
 #include "support/Doubles.h"
 #include "support/ModalDriver.h"
 

@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include "platform/qt/Controls.h"
 #include "support/FieldWindow.h"
 
 namespace {

@@ -9,8 +9,8 @@
 
 #include "platform/Exceptions.h"
 #include "platform/Messages.h"
-#include "platform/QtText.h"
 #include "platform/RunTime.h"
+#include "platform/qt/QtText.h"
 #include "support/ModalDriver.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <locale>
 #include <string>
 
 #include "platform/Numbers.h"
@@ -142,14 +143,25 @@ TEST(IntegerToText, writesPlainDecimalThatReadsBackUnchanged) {
     }
 }
 
+// How a German system writes numbers, built here so that no installed locale is needed.
+class GermanNumbers : public std::numpunct<char> {
+protected:
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
 // A German system writes 3,9 and groups thousands with dots; a field reads the same there.
 TEST(TextToDouble, readsTheSameWhateverLocaleTheSystemHas) {
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const char* const cLocale = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+    const std::locale cppBefore =
+        std::locale::global(std::locale(std::locale::classic(), new GermanNumbers));
     EXPECT_EQ(DoubleToInteger(TextToDouble("3.9")), 3);
     EXPECT_EQ(DoubleToInteger(TextToDouble("3,9")), 3);
     EXPECT_EQ(DoubleToInteger(TextToDouble("1.000")), 1);
+    std::locale::global(cppBefore);
     QLocale::setDefault(before);
     if (cLocale != nullptr) {
         std::setlocale(LC_NUMERIC, "C");

@@ -16,8 +16,8 @@
 #endif
 
 #include "platform/FolderItem.h"
-#include "platform/Picture.h"
-#include "platform/QtText.h"
+#include "platform/qt/Picture.h"
+#include "platform/qt/QtText.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <QTimer>
 #include <stdexcept>
 
-#include "platform/Controls.h"
 #include "platform/Events.h"
 #include "platform/Exceptions.h"
 #include "platform/RunTime.h"
+#include "platform/qt/Controls.h"
 #include "support/Doubles.h"
 
 namespace {

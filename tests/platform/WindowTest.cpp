@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPointer>
 #include <QTabBar>
 #include <QTest>
 
 #include "platform/Window.h"
+#include "platform/qt/WindowWidget.h"
 
 namespace {
 
@@ -34,7 +36,7 @@ TEST(WindowConstruction, runsLayoutThenControlsAndIsFoundWhileOpen) {
     EXPECT_EQ(platform::FindLiveWindow("test.hooked"), &built);
     EXPECT_EQ(platform::FindLiveWindow("other"), nullptr);
 
-    built.close();
+    platform::Widget(built).close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(platform::FindLiveWindow("test.hooked"), nullptr);
 }
@@ -45,6 +47,17 @@ TEST(WindowConstruction, anExceptionInAHookLeavesNoHalfBuiltWindowBehind) {
     EXPECT_EQ(platform::FindLiveWindow("test.hooked"), nullptr);
 }
 
+// Whichever goes first takes the other with it: a test deletes the game's window, the player
+// closes the one on the screen (checked above through the registry).
+TEST(WindowConstruction, deletingTheWindowTakesItsWidgetAndControlsWithIt) {
+    auto* window = new Window("test.deleted");
+    QPointer<QWidget> field = &platform::Widget(window->NewControl(ControlKind::TextField, "f"));
+    QPointer<platform::WindowWidget> widget = &platform::Widget(*window);
+    delete window;
+    EXPECT_TRUE(widget.isNull());
+    EXPECT_TRUE(field.isNull());
+}
+
 // A window with a tab panel of two pages: fields "a" (tab 2) and "b" (tab 0) on the window,
 // "p1" on page 1 and "q2", "p2" on page 2.
 class PagedWindow : public ::testing::Test {
@@ -53,7 +66,7 @@ protected:
         window = new Window("test.paged");
         window->ApplyPropertySet(platform::WindowProperties{.width = 500, .height = 300});
         auto add = [&](ControlKind kind, const char* name, int page, int left, int tabIndex) {
-            QWidget& control = window->NewControl(kind, name);
+            platform::Control& control = window->NewControl(kind, name);
             ControlProperties properties{.name = name,
                                          .kind = kind,
                                          .page = page,
@@ -75,13 +88,14 @@ protected:
         add(ControlKind::TextField, "q2", 2, 170, 5);
         add(ControlKind::TextField, "p2", 2, 220, 1);
         window->finishConstruction();
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        widget().show();
+        widget().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&widget()));
     }
     void TearDown() override { delete window; }
 
-    QWidget& control(const char* name) { return *window->FindControl(name); }
+    platform::WindowWidget& widget() { return platform::Widget(*window); }
+    QWidget& control(const char* name) { return platform::Widget(*window->FindControl(name)); }
     platform::TabPanel& panel() { return window->control<platform::TabPanel>("panel"); }
 
     Window* window = nullptr;
@@ -99,13 +113,13 @@ TEST_F(PagedWindow, showsOnlyTheControlsOfTheSelectedPageAtWindowCoordinates) {
         EXPECT_TRUE(control("a").isVisible());
     }
     EXPECT_EQ(control("p2").geometry(), QRect(220, 100, 40, 20));
-    EXPECT_EQ(control("p2").parentWidget(), &window->content());
-    EXPECT_EQ(window->content().size(), QSize(500, 300));
+    EXPECT_EQ(control("p2").parentWidget(), &widget().content());
+    EXPECT_EQ(widget().content().size(), QSize(500, 300));
 }
 
 TEST(PagedWindowProperties, aControlForAPageNeedsTheTabPanelFirst) {
     Window window("test.panelless");
-    QWidget& field = window.NewControl(ControlKind::TextField, "p1");
+    platform::Control& field = window.NewControl(ControlKind::TextField, "p1");
     EXPECT_THROW(
         window.ApplyPropertySet(
             field, ControlProperties{.name = "p1", .kind = ControlKind::TextField, .page = 1}),

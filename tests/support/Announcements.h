@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QWidget>
 
+#include "platform/qt/WindowWidget.h"
+
 namespace testing_support {
 
 // What the window last had a screen reader say without moving the focus, or nothing.
@@ -17,6 +19,10 @@ inline QString lastAnnouncement(const QWidget& window) {
         }
     }
     return {};
+}
+
+inline QString lastAnnouncement(const platform::Window& window) {
+    return lastAnnouncement(platform::Widget(window));
 }
 
 }  // namespace testing_support

@@ -1,6 +1,7 @@
 #pragma once
 
-// A window holding only the text fields a rule needs.
+// A window holding only the text fields a rule needs. It knows its fields by name only, as
+// game code does, so the rules' tests see no toolkit.
 
 #include <initializer_list>
 #include <string>
@@ -16,9 +17,8 @@ public:
     FieldWindow(std::initializer_list<std::pair<std::string, std::string>> fields)
         : platform::Window("FieldWindow") {
         for (const auto& [name, text] : fields) {
-            auto& field = dynamic_cast<platform::TextField&>(
-                NewControl(platform::ControlKind::TextField, name));
-            platform::SetFieldText(field, text);
+            NewControl(platform::ControlKind::TextField, name);
+            setText(name, text);
         }
     }
 

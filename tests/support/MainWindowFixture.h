@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include "platform/qt/WindowWidget.h"
 #include "ui/mein.h"
 
 namespace testing_support {
@@ -13,10 +14,13 @@ class MainWindowFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         window = &ui::mein();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        widget().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&widget()));
     }
     void TearDown() override { delete window; }
+
+    // The Qt main window that shows the game's window.
+    platform::WindowWidget& widget() const { return platform::Widget(*window); }
 
     template <class Kind>
     Kind& control(std::string_view name) {

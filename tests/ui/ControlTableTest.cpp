@@ -6,7 +6,7 @@
 #include <set>
 
 #include "platform/Fields.h"
-#include "platform/QtText.h"
+#include "platform/qt/QtText.h"
 #include "support/MainWindowFixture.h"
 
 namespace {
@@ -153,9 +153,10 @@ TEST_F(ControlTableTest, everyControlStandsWhereTheDesignPutsItWithItsTexts) {
     for (std::size_t i = 0; i < std::size(kExpected); ++i) {
         const ExpectedControl& e = kExpected[i];
         SCOPED_TRACE(e.name);
-        QWidget& control = *window->controls()[i];
+        platform::Control* registered = window->controls()[i];
+        QWidget& control = platform::Widget(*registered);
         EXPECT_EQ(control.objectName().toStdString(), e.name);
-        EXPECT_EQ(window->FindControl(e.name), &control);
+        EXPECT_EQ(window->FindControl(e.name), registered);
         EXPECT_STREQ(kindOf(control), e.kind);
         window->TabPanel1().setCurrentIndex(e.page == 0 ? 0 : e.page - 1);
         EXPECT_TRUE(control.isVisible());
@@ -164,7 +165,7 @@ TEST_F(ControlTableTest, everyControlStandsWhereTheDesignPutsItWithItsTexts) {
             EXPECT_FALSE(control.isVisible()) << "on another page";
         }
         EXPECT_EQ(control.geometry(), e.geometry);
-        EXPECT_EQ(control.parentWidget(), &window->content());
+        EXPECT_EQ(control.parentWidget(), &widget().content());
         if (e.text != nullptr) {
             const bool exact = dynamic_cast<QLineEdit*>(&control) ||
                                dynamic_cast<QPushButton*>(&control) ||
@@ -213,7 +214,7 @@ TEST_F(ControlTableTest, tabVisitsEveryPageInTheOrderOfTheDesign) {
             }
         }
         window->TabPanel1().setCurrentIndex(page - 1);
-        window->FindControl(expected.front())->setFocus();
+        platform::Widget(*window->FindControl(expected.front())).setFocus();
         std::vector<std::string> seen;
         for (std::size_t i = 0; i < expected.size(); ++i) {
             QWidget* focus = QApplication::focusWidget();
@@ -284,7 +285,7 @@ TEST_F(ControlTableTest, labelsBesideValueFieldsShareOneAlignmentAndAllOthersAno
     const std::set<std::string> besideFields = {"Label1",  "Label3",  "Label4", "Label5",
                                                 "Label19", "Label20", "Label21"};
     std::set<int> beside, others;
-    for (QWidget* control : window->controls()) {
+    for (platform::Control* control : window->controls()) {
         if (auto* label = dynamic_cast<QLabel*>(control)) {
             const bool isBeside = besideFields.count(label->objectName().toStdString()) > 0;
             (isBeside ? beside : others).insert(static_cast<int>(label->alignment()));
@@ -312,14 +313,15 @@ TEST_F(ControlTableTest, screenReadersHearEachFieldByWhoseItIsAndEachHelpTag) {
     };
     for (const auto& [name, spoken] : fields) {
         QAccessibleInterface* access =
-            QAccessible::queryAccessibleInterface(window->FindControl(name));
+            QAccessible::queryAccessibleInterface(&platform::Widget(*window->FindControl(name)));
         ASSERT_NE(access, nullptr);
         EXPECT_EQ(access->text(QAccessible::Name).toStdString(), spoken) << name;
         EXPECT_EQ(access->text(QAccessible::Description).toStdString(), "書き込み可") << name;
     }
     // Every field a player can edit has a name of its own, and no two share one.
     std::set<QString> names;
-    for (QWidget* control : window->controls()) {
+    for (platform::Control* registered : window->controls()) {
+        QWidget* control = &platform::Widget(*registered);
         if (qobject_cast<QLineEdit*>(control) || qobject_cast<QTextEdit*>(control)) {
             const QString name =
                 QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);

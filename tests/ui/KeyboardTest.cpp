@@ -21,14 +21,14 @@ using testing_support::ScriptedRandom;
 class KeyboardPlay : public testing_support::MainWindowFixture {
 protected:
     void press(QKeyCombination key) {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &widget();
         QTest::keyClick(target, key.key(), key.keyboardModifiers());
     }
     int page() { return window->TabPanel1().currentIndex() + 1; }
 };
 
 TEST_F(KeyboardPlay, ctrlKeysTurnThePagesFromAnyField) {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget()));
     const std::pair<QKeyCombination, int> turns[] = {
         {Qt::CTRL | Qt::Key_Tab, 2},
         {Qt::CTRL | Qt::Key_PageDown, 3},
@@ -39,7 +39,7 @@ TEST_F(KeyboardPlay, ctrlKeysTurnThePagesFromAnyField) {
     };
     for (const char* start : {"TextField1", "TextArea0", "TextField8"}) {
         window->TabPanel1().setCurrentIndex(0);
-        window->FindControl(start)->setFocus();
+        platform::Widget(*window->FindControl(start)).setFocus();
         for (const auto& [key, expected] : turns) {
             press(key);
             EXPECT_EQ(page(), expected) << "from " << start;
@@ -54,7 +54,7 @@ TEST_F(KeyboardPlay, ctrlKeysTurnThePagesFromAnyField) {
 class KeyboardPress : public KeyboardPlay, public ::testing::WithParamInterface<QKeyCombination> {};
 
 TEST_P(KeyboardPress, playsAWholePersuadeTurnWithNoMouse) {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget()));
     window->TextField1().setFocus();
     for (int i = 0; i < 3; ++i) {
         press(Qt::CTRL | Qt::Key_Tab);
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyboardPress,
 
 // Enter with a modifier is not a press: Ctrl+Enter and Shift+Enter stay free for the window.
 TEST_F(KeyboardPlay, enterWithAModifierPressesNothing) {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget()));
     window->TabPanel1().setCurrentIndex(3);
     window->PushButton10().setFocus();
     ASSERT_EQ(QApplication::focusWidget(), &window->PushButton10());

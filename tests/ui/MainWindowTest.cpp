@@ -40,21 +40,22 @@ protected:
 };
 
 TEST_F(MainWindowTest, opensWithItsTitleSizeButtonsAndWhiteBackground) {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("メインページ"));
-    EXPECT_EQ(window->content().size(), QSize(777, 517));
-    EXPECT_TRUE(window->menuBar()->isVisible());
-    EXPECT_EQ(window->content().geometry().top(), window->menuBar()->geometry().bottom() + 1);
-    const Qt::WindowFlags flags = window->windowFlags();
+    platform::WindowWidget& shown = widget();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+    EXPECT_EQ(shown.windowTitle(), QStringLiteral("メインページ"));
+    EXPECT_EQ(shown.content().size(), QSize(777, 517));
+    EXPECT_TRUE(shown.menuBar()->isVisible());
+    EXPECT_EQ(shown.content().geometry().top(), shown.menuBar()->geometry().bottom() + 1);
+    const Qt::WindowFlags flags = shown.windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_TRUE(window->content().autoFillBackground());
-    EXPECT_EQ(window->content().palette().color(QPalette::Window), QColor(Qt::white));
-    EXPECT_EQ(window->content().minimumSize(), QSize(64, 64));
-    EXPECT_EQ(window->content().maximumSize(), QSize(32000, 32000));
+    EXPECT_TRUE(shown.content().autoFillBackground());
+    EXPECT_EQ(shown.content().palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(shown.content().minimumSize(), QSize(64, 64));
+    EXPECT_EQ(shown.content().maximumSize(), QSize(32000, 32000));
     // The window itself carries the limit too, for the window manager to see.
-    EXPECT_EQ(window->maximumSize(), QSize(32000, 32000 + window->menuBar()->sizeHint().height()));
+    EXPECT_EQ(shown.maximumSize(), QSize(32000, 32000 + shown.menuBar()->sizeHint().height()));
 }
 
 TEST_F(MainWindowTest, aDarkDesktopThemeLeavesEveryTextReadable) {
@@ -73,8 +74,9 @@ TEST_F(MainWindowTest, aDarkDesktopThemeLeavesEveryTextReadable) {
     const auto contrast = [](const QColor& a, const QColor& b) {
         return std::abs(a.lightnessF() - b.lightnessF());
     };
-    const QColor behind = window->content().palette().color(QPalette::Window);
-    for (QWidget* control : window->controls()) {
+    const QColor behind = widget().content().palette().color(QPalette::Window);
+    for (platform::Control* registered : window->controls()) {
+        QWidget* control = &platform::Widget(*registered);
         const QPalette& p = control->palette();
         const std::string name = control->objectName().toStdString();
         if (dynamic_cast<QLineEdit*>(control) || dynamic_cast<QTextEdit*>(control)) {
@@ -90,36 +92,39 @@ TEST_F(MainWindowTest, aDarkDesktopThemeLeavesEveryTextReadable) {
 }
 
 TEST_F(MainWindowTest, resizingMovesAndStretchesNoControl) {
+    const auto controlAt = [this](std::size_t i) -> QWidget& {
+        return platform::Widget(*window->controls()[i]);
+    };
     std::vector<QRect> before;
-    for (QWidget* control : window->controls()) {
-        before.push_back(control->geometry());
+    for (std::size_t i = 0; i < window->controls().size(); ++i) {
+        before.push_back(controlAt(i).geometry());
     }
     for (const QSize size : {QSize(64, 64), QSize(2000, 1500), QSize(777, 517)}) {
-        window->resize(size.width(), size.height() + window->menuBar()->height());
+        widget().resize(size.width(), size.height() + widget().menuBar()->height());
         QCoreApplication::processEvents();
-        EXPECT_GE(window->content().width(), 64);
+        EXPECT_GE(widget().content().width(), 64);
         for (std::size_t i = 0; i < before.size(); ++i) {
-            EXPECT_EQ(window->controls()[i]->geometry(), before[i])
-                << window->controls()[i]->objectName().toStdString();
+            EXPECT_EQ(controlAt(i).geometry(), before[i])
+                << controlAt(i).objectName().toStdString();
         }
     }
 }
 
 TEST_F(MainWindowTest, choosingATabShowsExactlyThatPagesControls) {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget()));
     EXPECT_EQ(window->TabPanel1().currentIndex(), 0);
     for (int page = 1; page <= static_cast<int>(game::kMinions.size()); ++page) {
         showPage(page);
         for (const layout::Control& row : layout::kControls) {
             const bool shown = row.page == 0 || row.page == page;
-            EXPECT_EQ(window->FindControl(row.name)->isVisible(), shown)
+            EXPECT_EQ(platform::Widget(*window->FindControl(row.name)).isVisible(), shown)
                 << row.name << " with page " << page;
         }
     }
 }
 
 TEST_F(MainWindowTest, tabMovesFocusInTabIndexOrderThroughTheSelectedPage) {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget()));
     const std::pair<int, std::vector<std::string>> orders[] = {
         {1, {"TextField2", "PushButton3", "garahadhp", "TextArea1", "PushButton4"}},
         {5, {"TextField9", "garahadhp31", "PushButton11", "TextArea6"}},
@@ -187,7 +192,7 @@ TEST_F(MainWindowTest, eachButtonRunsTheActionOfItsOwnNumberOnce) {
     for (const auto& [button, page, firstMessage, boxes] : presses) {
         delete window;
         window = &ui::mein();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget()));
         showPage(page);
         MessageRecorder recorder;
         ScriptedRandom random({0.0});
@@ -200,7 +205,7 @@ TEST_F(MainWindowTest, eachButtonRunsTheActionOfItsOwnNumberOnce) {
 }
 
 TEST_F(MainWindowTest, theStoryFromTheStartPlaysOnTheRealWindowWithRealBoxes) {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget()));
     showPage(4);
     ModalDriver driver;
     ScriptedRandom random({0.2, 0.3});

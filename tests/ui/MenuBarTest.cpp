@@ -62,7 +62,7 @@ using MenuBarOnWindow = MainWindowFixture;
 
 TEST_F(MenuBarOnWindow, theWindowShowsTheSharedBarWithShortcutsAndSeparators) {
     EXPECT_EQ(window->menuBarModel(), ui::MenuBar1().get());
-    const QList<QAction*> menus = window->menuBar()->actions();
+    const QList<QAction*> menus = widget().menuBar()->actions();
     ASSERT_EQ(menus.size(), 2);
     EXPECT_EQ(menus[0]->text(), QStringLiteral("ファイル"));
     EXPECT_EQ(menus[1]->text(), QStringLiteral("編集"));
@@ -112,7 +112,7 @@ TEST_F(MenuBarOnWindow, theItemAccessorsFindTheirItems) {
 }
 
 TEST_F(MenuBarOnWindow, ctrlQRequestsQuitWithoutAnyGameHandler) {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget()));
     window->TextField1().setFocus();
     const int before = platform::QuitRequestCount();
     QTest::keyClick(window->TextField1().window(), Qt::Key_Q, Qt::ControlModifier);
@@ -120,7 +120,7 @@ TEST_F(MenuBarOnWindow, ctrlQRequestsQuitWithoutAnyGameHandler) {
 }
 
 TEST_F(MenuBarOnWindow, quitIsIgnoredWhileABoxIsOpen) {
-    QAction* quit = window->menuBar()->findChild<QAction*>(QStringLiteral("FileQuit"));
+    QAction* quit = widget().menuBar()->findChild<QAction*>(QStringLiteral("FileQuit"));
     ASSERT_NE(quit, nullptr);
     const int before = platform::QuitRequestCount();
     testing_support::ModalDriver driver;
@@ -137,11 +137,11 @@ TEST_F(MenuBarOnWindow, quitIsIgnoredWhileABoxIsOpen) {
 class EditCommands : public MainWindowFixture {
 protected:
     QAction* action(const char* name) {
-        return window->menuBar()->findChild<QAction*>(QLatin1String(name));
+        return widget().menuBar()->findChild<QAction*>(QLatin1String(name));
     }
     // Opening the Edit menu brings the enabled states up to date, as for a player.
     std::map<std::string, bool> enabledStates() {
-        Q_EMIT window->menuBar()->findChild<QMenu*>(QStringLiteral("EditMenu"))->aboutToShow();
+        Q_EMIT widget().menuBar()->findChild<QMenu*>(QStringLiteral("EditMenu"))->aboutToShow();
         std::map<std::string, bool> states;
         for (const char* name :
              {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"}) {
@@ -156,7 +156,7 @@ protected:
 };
 
 TEST_F(EditCommands, actOnTheFocusedFieldAndAreEnabledOnlyWhenTheyCan) {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget()));
     QApplication::clipboard()->setText(QStringLiteral("魔"));
     platform::TextField& field = window->TextField1();
     field.setFocus();
@@ -185,7 +185,7 @@ TEST_F(EditCommands, actOnTheFocusedFieldAndAreEnabledOnlyWhenTheyCan) {
 }
 
 TEST_F(EditCommands, workOnTextAreasToo) {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget()));
     platform::TextArea& area = window->TextArea0();
     area.setFocus();
     trigger("EditSelectAll");
@@ -198,12 +198,12 @@ TEST_F(EditCommands, workOnTextAreasToo) {
 // Alt hands the keyboard, and with it the focus, to the menu bar; the commands must still
 // act on the field the player was in.
 TEST_F(EditCommands, followTheFieldWhenAltTakesTheKeyboardToTheMenuBar) {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget()));
     platform::TextField& field = window->TextField3();
     field.setFocus();
     field.setSelection(0, 3);
     QTest::keyClick(&field, Qt::Key_Alt);
-    ASSERT_EQ(QApplication::focusWidget(), window->menuBar());
+    ASSERT_EQ(QApplication::focusWidget(), widget().menuBar());
 
     const auto states = enabledStates();
     EXPECT_TRUE(states.at("EditCopy"));
@@ -215,7 +215,7 @@ TEST_F(EditCommands, followTheFieldWhenAltTakesTheKeyboardToTheMenuBar) {
 }
 
 TEST_F(EditCommands, areAllDisabledWhereNothingCanBeEdited) {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget()));
     window->PushButton3().setFocus();
     for (const auto& [name, enabled] : enabledStates()) {
         EXPECT_FALSE(enabled) << name;

@@ -4,8 +4,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "platform/Picture.h"
-#include "platform/QtText.h"
+#include "platform/qt/Controls.h"
+#include "platform/qt/Picture.h"
+#include "platform/qt/QtText.h"
 #include "support/Doubles.h"
 #include "ui/Portraits.h"
 #include "ui/mein.h"

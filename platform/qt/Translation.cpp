@@ -5,7 +5,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "platform/QtText.h"
+#include "platform/qt/QtText.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/MenuView.h"
+#include "platform/qt/MenuView.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,8 +12,8 @@
 
 #include "platform/Menu.h"
 #include "platform/Messages.h"
-#include "platform/QtText.h"
 #include "platform/RunTime.h"
+#include "platform/qt/QtText.h"
 
 namespace platform {
 

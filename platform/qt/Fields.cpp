@@ -1,8 +1,9 @@
 #include "platform/Fields.h"
 
-#include "platform/Accessibility.h"
-#include "platform/QtText.h"
 #include "platform/Window.h"
+#include "platform/qt/Accessibility.h"
+#include "platform/qt/Controls.h"
+#include "platform/qt/QtText.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/Controls.h"
+#include "platform/qt/Controls.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -7,9 +7,9 @@
 #include <QShortcut>
 #include <limits>
 
-#include "platform/Accessibility.h"
-#include "platform/Picture.h"
-#include "platform/QtText.h"
+#include "platform/qt/Accessibility.h"
+#include "platform/qt/Picture.h"
+#include "platform/qt/QtText.h"
 
 namespace platform {
 

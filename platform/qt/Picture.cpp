@@ -1,9 +1,7 @@
-#include "platform/Picture.h"
+#include "platform/qt/Picture.h"
 
 #include <QBuffer>
 #include <QImageReader>
-
-#include "platform/FolderItem.h"
 
 namespace platform {
 

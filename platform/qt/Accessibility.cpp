@@ -1,4 +1,4 @@
-#include "platform/Accessibility.h"
+#include "platform/qt/Accessibility.h"
 
 #include <QAccessibleWidget>
 #include <QAction>
@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Controls.h"
 #include "platform/Messages.h"
+#include "platform/qt/Controls.h"
 
 namespace platform {
 
@@ -27,12 +27,35 @@ std::pair<int, int> within(int count, int startOffset, int endOffset) {
     return {from, std::clamp(std::max(startOffset, endOffset), from, count)};
 }
 
-// What both kinds of field share: the whole text is one attribute run, since a field has one
-// font and one colour; edits from assistive technology are refused while a box is open, where
-// neither the keyboard nor the mouse can reach the field; offsets from outside are kept within
-// the text.
+// A text that assistive technology reads whole: one attribute run, since it has one font and
+// one colour, and offsets from outside kept within the text.
+class WholeTextAccessible : public QAccessibleTextInterface {
+public:
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        const bool inside = offset >= 0 && offset <= characterCount();
+        *startOffset = inside ? 0 : -1;
+        *endOffset = inside ? characterCount() : -1;
+        return {};
+    }
+    QString text(int startOffset, int endOffset) const override {
+        const auto [from, to] = within(startOffset, endOffset);
+        return wholeText().mid(from, to - from);
+    }
+    int characterCount() const override { return static_cast<int>(wholeText().size()); }
+
+protected:
+    virtual QString wholeText() const = 0;
+
+    std::pair<int, int> within(int startOffset, int endOffset) const {
+        return platform::within(characterCount(), startOffset, endOffset);
+    }
+};
+
+// What both kinds of field share: the whole text as above; edits from assistive technology
+// are refused while a box is open, where neither the keyboard nor the mouse can reach the
+// field.
 class EditorAccessible : public QAccessibleWidget,
-                         public QAccessibleTextInterface,
+                         public WholeTextAccessible,
                          public QAccessibleEditableTextInterface {
 public:
     explicit EditorAccessible(QWidget& editor)
@@ -66,17 +89,7 @@ public:
         return state;
     }
 
-    QString attributes(int offset, int* startOffset, int* endOffset) const override {
-        const bool inside = offset >= 0 && offset <= characterCount();
-        *startOffset = inside ? 0 : -1;
-        *endOffset = inside ? characterCount() : -1;
-        return {};
-    }
-    QString text(int startOffset, int endOffset) const override {
-        const auto [from, to] = within(startOffset, endOffset);
-        return plainText().mid(from, to - from);
-    }
-    int characterCount() const override { return static_cast<int>(plainText().size()); }
+    using WholeTextAccessible::text;
 
     void addSelection(int startOffset, int endOffset) override {
         setSelection(0, startOffset, endOffset);
@@ -105,9 +118,7 @@ protected:
     virtual void select(int from, int to) = 0;
     virtual void replace(int from, int to, const QString& text) = 0;
 
-    std::pair<int, int> within(int startOffset, int endOffset) const {
-        return platform::within(characterCount(), startOffset, endOffset);
-    }
+    QString wholeText() const override { return plainText(); }
 
 private:
     bool mayEdit() const { return !IsMessageBoxOpen() && !readOnly(); }
@@ -414,7 +425,7 @@ private:
 // A box's text is read out as the text of the box itself. Screen readers otherwise gather an
 // alert's labels, and Orca 47 takes only labels of three words or more: a Japanese sentence,
 // written without spaces, is one word to it, so only the box's title was spoken.
-class BoxAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+class BoxAccessible final : public QAccessibleWidget, public WholeTextAccessible {
 public:
     explicit BoxAccessible(QMessageBox& box) : QAccessibleWidget(&box, QAccessible::AlertMessage) {}
 
@@ -424,17 +435,7 @@ public:
     }
 
     using QAccessibleWidget::text;
-    QString text(int startOffset, int endOffset) const override {
-        const auto [from, to] = within(characterCount(), startOffset, endOffset);
-        return boxText().mid(from, to - from);
-    }
-    int characterCount() const override { return static_cast<int>(boxText().size()); }
-    QString attributes(int offset, int* startOffset, int* endOffset) const override {
-        const bool inside = offset >= 0 && offset <= characterCount();
-        *startOffset = inside ? 0 : -1;
-        *endOffset = inside ? characterCount() : -1;
-        return {};
-    }
+    using WholeTextAccessible::text;
 
     // Nothing in it can be selected, and it has no caret.
     void selection(int, int* startOffset, int* endOffset) const override {
@@ -451,7 +452,7 @@ public:
     void scrollToSubstring(int, int) override {}
 
 private:
-    QString boxText() const { return static_cast<const QMessageBox*>(object())->text(); }
+    QString wholeText() const override { return static_cast<const QMessageBox*>(object())->text(); }
 };
 #endif
 

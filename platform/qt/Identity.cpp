@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "platform/QtText.h"
+#include "platform/qt/QtText.h"
 
 namespace platform {
 

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdio>
 
-#include "platform/QtText.h"
+#include "platform/qt/QtText.h"
 
 #if defined(Q_OS_WIN)
 #include <windows.h>

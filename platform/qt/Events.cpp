@@ -3,10 +3,10 @@
 #include <QKeyEvent>
 #include <memory>
 
-#include "platform/Controls.h"
 #include "platform/Messages.h"
-#include "platform/QtText.h"
 #include "platform/RunTime.h"
+#include "platform/qt/Controls.h"
+#include "platform/qt/QtText.h"
 
 namespace platform {
 
@@ -60,7 +60,7 @@ void ConnectEvent(PushButton& button, ActionHandler handler) {
                          const bool dropped = *pressedBehindBox || !mayRunHandler();
                          *pressedBehindBox = false;
                          if (!dropped) {
-                             InvokeHandlerThatMayWait([&button, handler] { handler(button); });
+                             InvokeHandler([&button, &handler] { handler(button); });
                          }
                      });
 }

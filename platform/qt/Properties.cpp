@@ -7,8 +7,8 @@
 
 #include "platform/Fields.h"
 #include "platform/Identity.h"
-#include "platform/QtText.h"
-#include "platform/Window.h"
+#include "platform/qt/QtText.h"
+#include "platform/qt/WindowWidget.h"
 
 namespace platform {
 
@@ -26,7 +26,7 @@ Qt::Alignment horizontal(TextAlign align) {
     return Qt::AlignLeft;
 }
 
-void giveText(QWidget& control, const ControlProperties& properties) {
+void giveText(Control& control, const ControlProperties& properties) {
     switch (properties.kind) {
         case ControlKind::TextField: {
             auto& field = static_cast<TextField&>(control);
@@ -57,7 +57,7 @@ void giveText(QWidget& control, const ControlProperties& properties) {
 
 }  // namespace
 
-void Window::ApplyPropertySet(const WindowProperties& properties) {
+void WindowWidget::apply(const WindowProperties& properties) {
     setWindowTitle(toQString(properties.title));
     // The title names the page, not the game; a screen reader says this at start as well.
     setAccessibleDescription(toQString(ApplicationDisplayName()));
@@ -89,23 +89,17 @@ void Window::ApplyPropertySet(const WindowProperties& properties) {
     }
 }
 
-void Window::ApplyPropertySet(QWidget& control, const ControlProperties& properties) {
-    control.setGeometry(properties.left, properties.top, properties.width, properties.height);
+void WindowWidget::apply(Control& control, const ControlProperties& properties) {
+    QWidget& widget = Widget(control);
+    widget.setGeometry(properties.left, properties.top, properties.width, properties.height);
     giveText(control, properties);
     if (!properties.spokenName.empty()) {
-        control.setAccessibleName(toQString(properties.spokenName));
+        widget.setAccessibleName(toQString(properties.spokenName));
     }
     if (!properties.help.empty()) {
-        control.setToolTip(toQString(properties.help));
-        control.setAccessibleDescription(toQString(properties.help));
+        widget.setToolTip(toQString(properties.help));
+        widget.setAccessibleDescription(toQString(properties.help));
     }
-    if (properties.page != 0) {
-        if (m_pagePanel == nullptr) {
-            throw NilObjectException("TabPanel");
-        }
-        m_pagePanel->addPageControl(properties.page, &control);
-    }
-    m_focusSlots.push_back({&control, properties.page, properties.tabIndex});
 }
 
 }  // namespace platform

@@ -1,0 +1,56 @@
+#pragma once
+
+// What each toolkit's folder (platform/qt, platform/web) gives the code that all of them
+// share. Game code never calls these; it calls the framework's own operations, which do.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Messages.h"
+#include "platform/PropertySet.h"
+
+namespace platform {
+
+class Control;
+class MenuBar;
+class Window;
+
+// What the player sees of a window, drawn by the toolkit.
+class WindowView {
+public:
+    WindowView() = default;
+    virtual ~WindowView() = default;
+    WindowView(const WindowView&) = delete;
+    WindowView& operator=(const WindowView&) = delete;
+
+    virtual Control& createControl(ControlKind kind, const std::string& name) = 0;
+    virtual void apply(const WindowProperties& properties) = 0;
+    virtual void apply(Control& control, const ControlProperties& properties) = 0;
+    // Shows the control only while the panel's page (counted from 1) is the selected one.
+    virtual void placeOnPage(Control& panel, int page, Control& control) = 0;
+    virtual void showMenuBar(const MenuBar& menuBar) = 0;
+    // The controls in the order the keyboard's focus visits them.
+    virtual void orderFocus(const std::vector<Control*>& chain) = 0;
+    virtual void show() = 0;
+    // The window is being destroyed by the game: the view must not destroy it again.
+    virtual void ownerGone() = 0;
+};
+
+std::unique_ptr<WindowView> MakeWindowView(Window& owner);
+
+// A modal box with the text; returns once the player has dismissed it.
+void ShowMessageBox(const std::string& text, MessageKind kind);
+
+// The toolkit's run time. Start returns false, after saying why, when it cannot start.
+bool StartToolkit(int& argc, char** argv);
+void StopToolkit();
+// Runs the toolkit's event loop until EndToolkitLoop; returns the code it was ended with.
+int RunToolkitLoop();
+// Ends the loop once the running handler has returned.
+void EndToolkitLoop(int code);
+
+// Whether the event loop runs now.
+bool EventLoopRunning();
+
+}  // namespace platform

@@ -1,0 +1,147 @@
+#include "platform/qt/WindowWidget.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QStyle>
+#include <algorithm>
+
+#include "platform/Messages.h"
+#include "platform/qt/Accessibility.h"
+#include "platform/qt/MenuView.h"
+#include "platform/qt/QtText.h"
+
+namespace platform {
+
+namespace {
+
+bool takesFocus(const QWidget& control) {
+    return (control.focusPolicy() & Qt::TabFocus) != 0;
+}
+
+}  // namespace
+
+std::unique_ptr<WindowView> MakeWindowView(Window& owner) {
+    return std::make_unique<WindowWidget>(owner);
+}
+
+WindowWidget::WindowWidget(Window& owner) : m_owner(&owner), m_content(new QWidget) {
+    // Qt deletes a closed window once its events are done; the game's window goes with it.
+    setAttribute(Qt::WA_DeleteOnClose);
+    // The game is drawn black on white; a dark desktop theme must not leave light text on
+    // our white background.
+    setPalette(QApplication::style()->standardPalette());
+    InstallAccessibility();
+    m_content->setObjectName(QStringLiteral("content"));
+    setCentralWidget(m_content);
+}
+
+WindowWidget::~WindowWidget() {
+    if (Window* owner = m_owner) {
+        m_owner = nullptr;
+        owner->viewDestroyed();
+        delete owner;
+    }
+}
+
+Control& WindowWidget::createControl(ControlKind kind, const std::string& name) {
+    QWidget* widget = nullptr;
+    Control* control = nullptr;
+    const auto make = [&](auto* made) {
+        widget = made;
+        control = made;
+    };
+    switch (kind) {
+        case ControlKind::ImageWell:
+            make(new ImageWell(m_content));
+            break;
+        case ControlKind::TextField:
+            make(new TextField(m_content));
+            break;
+        case ControlKind::Label:
+            make(new Label(m_content));
+            break;
+        case ControlKind::TextArea:
+            make(new TextArea(m_content));
+            break;
+        case ControlKind::PushButton:
+            make(new PushButton(m_content));
+            break;
+        case ControlKind::Separator:
+            make(new Separator(m_content));
+            break;
+        case ControlKind::TabPanel:
+            make(new TabPanel(m_content));
+            break;
+    }
+    widget->setObjectName(toQString(name));
+    return *control;
+}
+
+void WindowWidget::placeOnPage(Control& panel, int page, Control& control) {
+    dynamic_cast<TabPanel&>(panel).addPageControl(page, &Widget(control));
+}
+
+void WindowWidget::showMenuBar(const MenuBar& menuBar) {
+    m_menuView = std::make_unique<MenuView>(*this->menuBar(), menuBar);
+}
+
+void WindowWidget::closeEvent(QCloseEvent* event) {
+    // The window system already holds a close back while a box is open, but a close asked
+    // for in code or through the accessibility bus is not: the box's turn must finish first.
+    if (IsMessageBoxOpen()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void WindowWidget::orderFocus(const std::vector<Control*>& chain) {
+    QWidget* previous = nullptr;
+    for (Control* control : chain) {
+        QWidget& widget = Widget(*control);
+        if (!takesFocus(widget)) {
+            continue;
+        }
+        if (previous != nullptr) {
+            QWidget::setTabOrder(previous, &widget);
+        }
+        previous = &widget;
+    }
+}
+
+WindowWidget& Widget(const Window& window) {
+    return static_cast<WindowWidget&>(window.view());
+}
+
+QWidget& Widget(Control& control) {
+    return dynamic_cast<QWidget&>(control);
+}
+
+template <class Kind>
+Kind& Window::control(std::string_view name) const {
+    if (auto* found = dynamic_cast<Kind*>(FindControl(name))) {
+        return *found;
+    }
+    throw NilObjectException(std::string(name));
+}
+
+template TextField& Window::control<TextField>(std::string_view) const;
+template Label& Window::control<Label>(std::string_view) const;
+template TextArea& Window::control<TextArea>(std::string_view) const;
+template PushButton& Window::control<PushButton>(std::string_view) const;
+template ImageWell& Window::control<ImageWell>(std::string_view) const;
+template Separator& Window::control<Separator>(std::string_view) const;
+template TabPanel& Window::control<TabPanel>(std::string_view) const;
+
+void ShowPicture(ImageWell& well, PictureRef picture) {
+    well.setPicture(std::move(picture));
+}
+
+void SetTextSize(TextArea& area, float size) {
+    QFont font = area.font();
+    font.setPixelSize(std::max(1, qRound(size)));
+    area.setFont(font);
+}
+
+}  // namespace platform
