@@ -1,78 +1,157 @@
-// Web benchmark: what a player downloads, and how long the page takes from the start of its
-// loading to the game's first frame, against fetching and compiling the same module alone.
+// Web benchmark: what a player downloads, and how long the page takes from navigation until
+// the Demon King's portrait and name are on the screen, against a static copy of the same
+// page that runs no script at all: what the page costs above plain HTML.
 //   node bench/web.mjs SITE_DIR ROUNDS SITE_URL
-// Every round loads the page with the browser's cache off, as a first visit does.
-import { readdirSync, readFileSync } from 'node:fs';
-import { join } from 'node:path';
+// SITE_DIR is the folder served at SITE_URL, a copy of the site: the static copy is written
+// into it as snapshot.html. Every load is a first visit: a new tab with the browser's cache off.
+import { readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
+import { join, relative } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { Chromium, sleep } from '../tests/web/chromium.mjs';
 
 const [site, roundsText, url] = process.argv.slice(2);
-const rounds = Number(roundsText);
-const MB = 1e6;
+const rounds = Math.max(1, Number(roundsText) || 1);
+const KB = 1000;
+const BUDGET = 300 * KB;
+const TARGET_RATIO = 1.5;
+const SNAPSHOT = 'snapshot.html';
+
 const median = (values) => {
     const sorted = [...values].sort((a, b) => a - b);
     const middle = sorted.length >> 1;
     return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
 
-// Sizes as served and as a server that compresses would send them.
+// Sizes as served and as a server that compresses would send them; the portraits are in
+// Resources/, so subfolders count too.
+const files = (folder) => readdirSync(folder).sort().flatMap((name) => {
+    const path = join(folder, name);
+    return statSync(path).isDirectory() ? files(path) : [path];
+});
 let raw = 0, gzipped = 0;
-console.log('file                  bytes     gzip -9');
-for (const name of readdirSync(site).sort()) {
-    const bytes = readFileSync(join(site, name));
+console.log(`${'file'.padEnd(26)} ${'bytes'.padStart(9)} ${'gzip -9'.padStart(9)}`);
+for (const path of files(site)) {
+    const bytes = readFileSync(path);
     const packed = gzipSync(bytes, { level: 9 }).length;
     raw += bytes.length;
     gzipped += packed;
-    console.log(`${name.padEnd(18)} ${String(bytes.length).padStart(9)} ${String(packed).padStart(11)}`);
+    console.log(`${relative(site, path).padEnd(26)} ${String(bytes.length).padStart(9)} ${String(packed).padStart(9)}`);
 }
-console.log(`total              ${(raw / MB).toFixed(2).padStart(7)} MB ${(gzipped / MB).toFixed(2).padStart(8)} MB` +
-    `  (${(gzipped / (10 * MB)).toFixed(2)} of the 10 MB budget)`);
+console.log(`${'total'.padEnd(26)} ${String(raw).padStart(9)} ${String(gzipped).padStart(9)}` +
+    `  (${(gzipped / KB).toFixed(0)} KB gzipped: ${(gzipped / BUDGET).toFixed(2)} of the ` +
+    `${BUDGET / KB} KB budget${gzipped > BUDGET ? ', OVER' : ''})`);
 
 const browser = new Chromium();
-const fail = (why) => { console.error(`FAIL: ${why}`); browser.close(); process.exit(1); };
-setTimeout(() => fail('the benchmark took longer than ten minutes'), 600000).unref();
+const stop = async (why) => {
+    console.error(`bench/web: ${why}`);
+    await browser.close();
+    process.exit(1);
+};
+setTimeout(() => stop('the benchmark took longer than ten minutes'), 600000).unref();
 
-// The first frame is the first screenshot showing the Demon King's portrait, a well of many
-// colours near the top left of the page. Each round has a new tab with the cache off.
-async function firstFrame() {
-    if (browser.session) {
-        await browser.send('Target.closeTarget', { targetId: browser.target }, null);
+// While a page loads, an expression may meet no document yet; that is "not yet".
+async function waitFor(what, expression, seconds = 60) {
+    const end = performance.now() + seconds * 1000;
+    while (performance.now() < end) {
+        const value = await browser.evaluate(expression).catch(() => null);
+        if (value !== null && value !== undefined && value !== false) return value;
+        await sleep(20);
     }
+    return stop(`${what} did not happen within ${seconds} s`);
+}
+
+// The moments, put in every document before any of its own scripts, so that the game's page
+// and the static copy are watched alike: the first animation frame (the one then painted) in
+// which the Demon King's portrait is loaded and laid out, and his name field too; and for the
+// game's page, the first in which it is ready to play. In milliseconds since navigation began.
+const WATCH = `(() => {
+    const shown = (element) => element !== null && element.checkVisibility() &&
+        element.getBoundingClientRect().width > 0;
+    const check = () => {
+        const well = document.getElementById('ImageWell1');
+        if (window.velmoranShownAt === undefined && shown(well) && well.complete &&
+            well.naturalWidth > 0 && shown(document.getElementById('TextField1'))) {
+            window.velmoranShownAt = performance.now();
+        }
+        if (document.documentElement.dataset.state === 'ready') {
+            window.velmoranReadyAt = performance.now();
+        }
+        // The static copy, which has no script, is never ready: once it is all parsed and
+        // shown, nothing more is watched there.
+        const game = document.querySelector('script[src="velmoran.js"]') !== null;
+        if (window.velmoranShownAt === undefined || document.readyState !== 'complete' ||
+            (game && window.velmoranReadyAt === undefined)) {
+            requestAnimationFrame(check);
+        }
+    };
+    requestAnimationFrame(check);
+})()`;
+
+// The static copy: the game's page once ready, without a script, so that it shows the same
+// window with the same files and nothing runs. The game writes its fields' texts as values,
+// which markup keeps only as attributes and content. This first load also warms the browser up.
+await browser.openTab();
+await browser.send('Page.navigate', { url });
+await waitFor('the page getting ready', `document.documentElement.dataset.state === 'ready'`);
+const html = await browser.evaluate(`(() => {
+    const copy = document.documentElement.cloneNode(true);
+    const fields = [...document.querySelectorAll('input, textarea')];
+    [...copy.querySelectorAll('input, textarea')].forEach((field, i) => {
+        if (field.localName === 'input') field.setAttribute('value', fields[i].value);
+        else field.textContent = fields[i].value;
+    });
+    for (const script of copy.querySelectorAll('script')) script.remove();
+    delete copy.dataset.state;
+    return copy.outerHTML;
+})()`);
+writeFileSync(join(site, SNAPSHOT), `<!doctype html>\n${html}\n`);
+
+// One cold load of the game's page (PATH '') or of the static copy: when its first frame
+// showed the portrait and the name, and for the game's page when it was ready to play (waited
+// for, so that its start-up weighs on no later load).
+async function load(path) {
+    const what = path || 'the page';
     await browser.openTab();
     await browser.send('Network.enable');
     await browser.send('Network.setCacheDisabled', { cacheDisabled: true });
-    const start = performance.now();
-    await browser.send('Page.navigate', { url });
-    while (performance.now() - start < 60000) {
-        // While the page commits its navigation there is, for a moment, nothing to capture.
-        const shot = await browser.region(20, 40, 160, 120).catch(() => null);
-        if (shot && new Set(shot.data).size > 200) return performance.now() - start;
-    }
-    fail('no first frame within 60 s');
-}
-
-// The reference: the page's own origin fetches and compiles the module, and nothing more.
-async function compileAlone() {
-    return browser.evaluate(`(async () => {
-        const start = performance.now();
-        await WebAssembly.compileStreaming(fetch('velmoran.wasm', { cache: 'no-store' }));
-        return performance.now() - start;
+    await browser.send('Page.addScriptToEvaluateOnNewDocument', { source: WATCH });
+    await browser.send('Page.navigate', { url: new URL(path, url).href });
+    const shown = await waitFor(`${what} showing the Demon King`, 'window.velmoranShownAt');
+    const ready = path ? null : await waitFor('the page getting ready', 'window.velmoranReadyAt');
+    // A look at the screen once settled: the well holds a picture of many colours, not an
+    // empty box. (A screenshot asked for while the module takes the first state over can
+    // come back with the well still white.)
+    const well = await browser.evaluate(`(() => {
+        const r = document.getElementById('ImageWell1').getBoundingClientRect();
+        return [Math.ceil(r.left), Math.ceil(r.top), Math.floor(r.width) - 1, Math.floor(r.height) - 1];
     })()`);
+    const colours = new Set((await browser.region(...well)).data).size;
+    if (colours < 200) await stop(`${what} shows ${colours} colours in the Demon King's well`);
+    return { shown, ready };
 }
 
-const frames = [], compiles = [], ratios = [];
+const page = [], snapshot = [], ready = [];
+console.log(`\nfirst frame (the Demon King's portrait and name shown), ${rounds} cold loads of each:`);
 for (let round = 0; round < rounds; ++round) {
-    const frame = await firstFrame();
-    await sleep(500);
-    const compile = await compileAlone();
-    frames.push(frame);
-    compiles.push(compile);
-    ratios.push(frame / compile);
-    console.log(`round ${round + 1}: first frame ${frame.toFixed(0)} ms, module alone ${compile.toFixed(0)} ms`);
+    // Both in every round, each first in turn, so that neither always has the fresher browser.
+    for (const path of round % 2 ? [SNAPSHOT, ''] : ['', SNAPSHOT]) {
+        const times = await load(path);
+        if (path) {
+            snapshot.push(times.shown);
+        } else {
+            page.push(times.shown);
+            ready.push(times.ready);
+        }
+    }
+    const ms = (value) => `${value.toFixed(0).padStart(5)} ms`;
+    console.log(`round ${String(round + 1).padStart(2)}: page ${ms(page.at(-1))} ` +
+        `(ready to play ${ms(ready.at(-1))}), snapshot ${ms(snapshot.at(-1))}`);
 }
-console.log(`first frame: median ${median(frames).toFixed(0)} ms (budget 3000 ms)`);
-console.log(`module fetched and compiled alone: median ${median(compiles).toFixed(0)} ms`);
-console.log(`first frame / module alone: ${median(ratios).toFixed(2)} (median of the rounds)`);
-browser.close();
+
+const [pageMedian, snapshotMedian] = [median(page), median(snapshot)];
+const ratio = pageMedian / snapshotMedian;
+console.log(`page:     median ${pageMedian.toFixed(0)} ms to the first frame, ${median(ready).toFixed(0)} ms until ready to play`);
+console.log(`snapshot: median ${snapshotMedian.toFixed(0)} ms to the first frame`);
+console.log(`page / snapshot: ${ratio.toFixed(2)} (target at most ${TARGET_RATIO}${ratio > TARGET_RATIO ? ', OVER' : ''})`);
+await browser.close();
 process.exit(0);

@@ -61,17 +61,30 @@ export class Chromium {
         return new Promise((resolve, reject) => this.pending.set(id, { resolve, reject, method }));
     }
 
-    // Calls LISTENER with every event the browser sends: { method, params }.
-    onEvent(listener) { this.listeners.push(listener); }
+    // Calls LISTENER with every event the browser sends: { method, params }; what it returns
+    // stops that.
+    onEvent(listener) {
+        this.listeners.push(listener);
+        return () => { this.listeners = this.listeners.filter((other) => other !== listener); };
+    }
 
-    // A new tab, attached, with page and runtime events on.
+    // A new tab, attached, with page and runtime events on; the tab open before is closed, so
+    // that nothing it still runs weighs on the new one.
     async openTab() {
+        await this.closeTab();
         const { targetId } = await this.send('Target.createTarget', { url: 'about:blank' }, null);
         this.target = targetId;
         ({ sessionId: this.session } = await this.send('Target.attachToTarget',
             { targetId, flatten: true }, null));
         await this.send('Page.enable');
         await this.send('Runtime.enable');
+    }
+
+    async closeTab() {
+        if (!this.session) return;
+        const target = this.target;
+        this.session = this.target = null;
+        await this.send('Target.closeTarget', { targetId: target }, null);
     }
 
     async evaluate(expression) {
@@ -125,14 +138,42 @@ export class Chromium {
             { type: 'mouseReleased', x, y, button: 'left', buttons: 0, clickCount: 1 });
     }
 
-    // A key pressed and released; a key that types a character passes it as TEXT.
-    async key(code, key, windowsVirtualKeyCode, { modifiers = 0, text } = {}) {
+    // A finger put down and lifted at one spot, as a tap on a touch screen (with touch
+    // emulation on, the page then sees a click there as well).
+    async tap(x, y) {
+        await this.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+        await this.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    }
+
+    // A key pressed and released; a key that types a character passes it as TEXT. The editing
+    // a shortcut does on a desktop (such as 'selectAll') is not done for a key sent this way
+    // unless named in COMMANDS.
+    async key(code, key, windowsVirtualKeyCode, { modifiers = 0, text, commands } = {}) {
         for (const type of [text ? 'keyDown' : 'rawKeyDown', 'keyUp']) {
             await this.send('Input.dispatchKeyEvent', {
                 type, code, key, windowsVirtualKeyCode, modifiers,
                 ...(text && type === 'keyDown' ? { text, unmodifiedText: text } : {}),
+                ...(commands && type !== 'keyUp' ? { commands } : {}),
             });
         }
+    }
+
+    // What a screen reader is told about the page: every node of its accessibility tree, as
+    // { role, name, description, ignored, properties: { NAME: value }, node (the backend id
+    // of its DOM node), id, children (their ids) }.
+    async accessibilityTree() {
+        await this.send('Accessibility.enable');
+        const { nodes } = await this.send('Accessibility.getFullAXTree');
+        return nodes.map((node) => ({
+            role: node.role?.value,
+            name: node.name?.value ?? '',
+            description: node.description?.value ?? '',
+            ignored: node.ignored,
+            properties: Object.fromEntries((node.properties ?? []).map((p) => [p.name, p.value.value])),
+            node: node.backendDOMNodeId,
+            id: node.nodeId,
+            children: node.childIds ?? [],
+        }));
     }
 
     // Ends the browser and removes its profile once it has stopped writing there.

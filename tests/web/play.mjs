@@ -1,160 +1,542 @@
-// Plays the web build in headless Chromium: the window with its portraits; a level typed and
-// a name pasted; 飴 on the first page and its box, with the page's ending held back until the
-// box is closed; the ending; and もう一度, a new game with the first texts back.
+// Plays the web build in headless Chromium, each scenario in a tab of its own: the window as
+// the page first shows it, before and after the module runs; a Persuade turn with a name
+// typed through an input method and the player trying to act behind its boxes; what a screen
+// reader is told; a phone's narrow touch screen; the input a player should not give but will;
+// and the ending with もう一度. Every scenario is played even when one fails, and each failure
+// is told with its scenario and kept as a screenshot.
 //   node play.mjs SCREENSHOT_DIR SITE_URL
 import { join } from 'node:path';
 import { Chromium, sleep } from './chromium.mjs';
 
 const [shots, url] = process.argv.slice(2);
 const browser = new Chromium();
+const evaluate = (expression) => browser.evaluate(expression);
 
-// Ends the test as failed, with the page's own output.
-async function report(why) {
-    console.error(`FAIL: ${why}`);
-    // The browser's own log keeps what the page said even when it stopped answering.
-    const said = browser.errors.split('\n').filter((line) => line.includes('CONSOLE'));
-    if (said.length) console.error(`--- the page's console:\n${said.join('\n')}`);
+setTimeout(async () => {
+    console.error('FAIL: the test took longer than two minutes');
     await browser.close();
     process.exit(1);
-}
-setTimeout(() => report('the test took longer than two minutes'), 120000).unref();
-const fail = (why) => { throw new Error(why); };
+}, 120000).unref();
 
-const evaluate = (expression) => browser.evaluate(expression);
-const screenshot = (name) => browser.screenshot(join(shots, `${name}.png`));
-// While the page reloads, an expression may meet a document still being parsed or no document
-// at all; that is "not yet", and only the last such error is told if the wait runs out.
-async function waitFor(what, expression, seconds = 30) {
+// Long texts (a 100,000-character name) are cut short in messages.
+const show = (value) => {
+    const text = JSON.stringify(value);
+    return text.length > 160 ? `${text.slice(0, 120)}… (${String(value).length} characters)` : text;
+};
+const fail = (why) => { throw new Error(why); };
+function expect(what, actual, expected) {
+    if (actual !== expected) fail(`${what} is ${show(actual)}, expected ${show(expected)}`);
+}
+
+// While a page loads or reloads, an expression may meet a document still being parsed or no
+// document at all; that is "not yet", and only the last such error is told if the wait runs out.
+async function waitFor(what, expression, seconds = 10) {
     let lastError = '';
-    for (let i = 0; i < seconds * 10; ++i) {
+    const end = performance.now() + seconds * 1000;
+    while (performance.now() < end) {
         try {
-            if (await evaluate(expression)) return;
+            const value = await evaluate(expression);
+            if (value) return value;
         } catch (error) {
             lastError = ` (last: ${error.message})`;
         }
-        await sleep(100);
+        await sleep(50);
     }
-    await screenshot(`timeout-${what.replace(/\W+/g, '-')}`);
     fail(`${what} did not happen within ${seconds} s${lastError}`);
 }
-const shown = (id) => `(() => {
-    const element = document.getElementById('${id}');
-    return element !== null && getComputedStyle(element).display !== 'none';
-})()`;
 
-// What the screen shows in a rectangle: its pixels as a string that compares equal for equal
-// pixels, and how many distinct colours they hold (1 for an empty well). Read from a
-// screenshot, since the toolkit draws the canvas with WebGL, which keeps no pixels to read.
-const pixels = (x, y, width, height) => browser.pixels(x, y, width, height);
+// What a new game shows in the fields a scenario changes.
+const FIRST_TEXTS = {
+    TextField1: 'ギルディス', isyutohp: '30', bosshp: '0', TextField2: 'カモミール', garahadhp: '10',
+    TextField8: 'ソニ子',
+};
+const CANDY_WORKS = 'は飴を使った！ソニ子が寝返って勇者を解放してしまった！';
+const SNAPS = 'ギルディス「やってられるかー！」ギルディスは切れて世界をぶち壊した！';
+const persuasionFails = (minion) => `ギルディス「${minion}の説得失敗か！」`;
 
-// Whether two readings of the same rectangle show different things: more pixels changed than
-// a blinking text cursor (1 by 14) accounts for.
-const differ = (a, b) => {
-    const left = a.text.split(','), right = b.text.split(',');
-    return left.filter((pixel, i) => pixel !== right[i]).length > 40;
+const valueOf = (id) => evaluate(`document.getElementById('${id}').value`);
+const boxText = () => evaluate(`(() => {
+    const box = document.getElementById('box');
+    return box.open ? document.getElementById('box-text').textContent : null;
+})()`);
+const announced = () => evaluate(`document.getElementById('announcer').textContent`);
+const visible = (selector) => evaluate(`(() => {
+    const element = document.querySelector(${JSON.stringify(selector)});
+    return element !== null && element.checkVisibility();
+})()`);
+// An element's box on the screen, after any scaling of the window.
+const rectOf = (id) => evaluate(`(() => {
+    const r = document.getElementById('${id}').getBoundingClientRect();
+    return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, x: r.x + r.width / 2,
+             y: r.y + r.height / 2 };
+})()`);
+const clickOn = async (id) => { const { x, y } = await rectOf(id); await browser.click(x, y); };
+const tapOn = async (id) => { const { x, y } = await rectOf(id); await browser.tap(x, y); };
+const enter = () => browser.key('Enter', 'Enter', 13, { text: '\r' });
+const escape = () => browser.key('Escape', 'Escape', 27);
+const ctrlTab = (shift = false) => browser.key('Tab', 'Tab', 9, { modifiers: shift ? 10 : 2 });
+
+async function firstTexts(what) {
+    for (const [id, text] of Object.entries(FIRST_TEXTS)) expect(`${what}: ${id}`, await valueOf(id), text);
+    expect(`${what}: the selected tab`, await evaluate(
+        `document.querySelector('#TabPanel1 [aria-selected="true"]')?.id ?? null`), 'TabPanel1-tab1');
+}
+
+// Waits for the box to open, and checks what it says and its title.
+async function boxSays(what, text, seconds = 10) {
+    const shown = await waitFor(what, `(() => {
+        const box = document.getElementById('box');
+        return box.open && document.getElementById('box-text').textContent;
+    })()`, seconds);
+    expect(what, shown, text);
+    expect(`${what}: its title`, await evaluate(`document.getElementById('box-title').textContent`),
+        '勇者救出大作戦');
+}
+const boxCloses = (what) => waitFor(`${what} closing`, `!document.getElementById('box').open`);
+
+async function waitReady(what) {
+    await waitFor(`${what} getting ready`, `document.documentElement.dataset.state === 'ready'`);
+    expect(`${what}: the status line`, await evaluate(`document.getElementById('status').textContent`), '');
+}
+
+// A new tab on the page, ready to play; what emulates a phone is set before it loads.
+async function openPage({ phone = false } = {}) {
+    await browser.openTab();
+    if (phone) {
+        await browser.send('Emulation.setDeviceMetricsOverride',
+            { width: 390, height: 844, deviceScaleFactor: 3, mobile: true });
+        await browser.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+    }
+    await browser.send('Page.navigate', { url });
+    await waitReady('the page');
+}
+
+// The page comes back from a reload (or もう一度): a new document, ready.
+async function afterReload(what, reload) {
+    await evaluate('window.velmoranOldPage = true');
+    await reload();
+    await waitFor(`${what}: the page reloading`,
+        `!window.velmoranOldPage && document.documentElement.dataset.state === 'ready'`, 20);
+    expect(`${what}: the status line`, await evaluate(`document.getElementById('status').textContent`), '');
+}
+
+// Replaces a field's text as the player would: the field clicked, all of it selected, the new
+// text put in its place (nothing, for an empty text).
+async function replaceText(id, text) {
+    await clickOn(id);
+    await browser.key('KeyA', 'a', 65, { modifiers: 2, commands: ['selectAll'] });
+    if (text === '') await browser.key('Backspace', 'Backspace', 8);
+    else await browser.send('Input.insertText', { text });
+    expect(`${id} after its text was replaced`, await valueOf(id), text);
+}
+
+// The mean colour of a rectangle's pixels, as [red, green, blue].
+const meanOf = (pixels) => [16, 8, 0].map((shift) =>
+    pixels.reduce((sum, pixel) => sum + ((pixel >> shift) & 0xff), 0) / pixels.length);
+
+const scenarios = {
+    // Before the module runs: the first state written at build time, which takes no typing
+    // and keeps a press for when the game is ready.
+    async 'the page before its module runs'() {
+        await browser.openTab();
+        await browser.send('Fetch.enable', { patterns: [{ urlPattern: '*velmoran.js*' }] });
+        let held = null;
+        const stop = browser.onEvent(({ method, params }) => {
+            if (method === 'Fetch.requestPaused') held = params.requestId;
+        });
+        try {
+            await browser.send('Page.navigate', { url });
+            await waitFor('the first state being parsed', `document.getElementById('status') !== null`);
+            for (let i = 0; i < 100 && held === null; ++i) await sleep(50);
+            if (held === null) fail('the page never asked for velmoran.js');
+            expect('the status line while the module loads',
+                await evaluate(`document.getElementById('status').textContent`), '読み込み中…');
+            expect('the page state while the module loads',
+                await evaluate('document.documentElement.dataset.state'), undefined);
+            await firstTexts('the first state');
+            await waitFor('the Demon King\'s portrait in the first state', `(() => {
+                const well = document.getElementById('ImageWell1');
+                return well.complete && well.naturalWidth > 0 && well.checkVisibility();
+            })()`);
+
+            await clickOn('TextField1');
+            await browser.key('KeyA', 'a', 65, { text: 'a' });
+            expect('the Demon King\'s name after typing before the game is ready',
+                await valueOf('TextField1'), 'ギルディス');
+            await clickOn('PushButton3');
+            expect('the status line after a press before the game is ready',
+                await evaluate(`document.getElementById('status').textContent`),
+                '準備中です。少しお待ちください…');
+            if (await boxText() !== null) fail('飴 showed a box before the game was ready');
+
+            await browser.send('Fetch.continueRequest', { requestId: held });
+            await waitReady('the page once its module came');
+            await boxSays('飴 pressed before the game was ready, once it is', `カモミール${CANDY_WORKS}`);
+        } finally {
+            stop();
+        }
+    },
+
+    async 'the window'() {
+        await openPage();
+        expect('the page language', await evaluate('document.documentElement.lang'), 'ja');
+        expect('the page title', await evaluate('document.title'), '勇者救出大作戦');
+        const frame = await evaluate(`(() => {
+            const frame = document.querySelector('#game > .window');
+            const content = frame.querySelector('.content').getBoundingClientRect();
+            return {
+                shown: frame.checkVisibility(),
+                title: frame.querySelector('.titlebar').textContent,
+                menus: [...frame.querySelectorAll('[role="menubar"] [aria-haspopup="menu"]')]
+                    .map((menu) => menu.id + ' ' + menu.textContent).join(', '),
+                content: content.width + 'x' + content.height,
+            };
+        })()`);
+        expect('the window being shown', frame.shown, true);
+        expect('the window\'s title bar', frame.title, 'メインページ');
+        expect('the menu bar', frame.menus, 'FileMenu ファイル, EditMenu 編集');
+        expect('the window\'s content', frame.content, '777x517');
+
+        // The portraits on show: the Demon King's, the captors' and minion 1's on the first page.
+        const wells = await evaluate(`[...document.querySelectorAll('#game img.well')]
+            .filter((well) => well.checkVisibility())
+            .map((well) => ({ id: well.id, loaded: well.complete && well.naturalWidth > 0 }))`);
+        expect('the portraits on show', wells.map((well) => well.id).sort().join(' '),
+            'ImageWell1 ImageWell3 ImageWell6');
+        for (const well of wells) {
+            if (!well.loaded) await waitFor(`${well.id}'s picture loading`, `(() => {
+                const well = document.getElementById('${well.id}');
+                return well.complete && well.naturalWidth > 0;
+            })()`);
+        }
+
+        // On the screen, the Demon King's well shows his picture: a picture of many colours,
+        // of about the same mean colour as the picture file drawn at the well's size.
+        const well = await rectOf('ImageWell1');
+        const [x, y] = [Math.ceil(well.left), Math.ceil(well.top)];
+        const [width, height] = [Math.floor(well.right) - x, Math.floor(well.bottom) - y];
+        const screen = (await browser.region(x, y, width, height)).data;
+        if (new Set(screen).size < 200) {
+            fail(`the Demon King's well shows ${new Set(screen).size} colours, not his portrait`);
+        }
+        const file = await evaluate(`(() => {
+            const well = document.getElementById('ImageWell1');
+            const canvas = document.createElement('canvas');
+            canvas.width = ${width}; canvas.height = ${height};
+            const context = canvas.getContext('2d');
+            context.fillStyle = '#fff';
+            context.fillRect(0, 0, ${width}, ${height});
+            // As object-fit: contain lays it out in the well.
+            const scale = Math.min(well.clientWidth / well.naturalWidth, well.clientHeight / well.naturalHeight);
+            const [w, h] = [well.naturalWidth * scale, well.naturalHeight * scale];
+            const [left, top] = [(well.clientWidth - w) / 2, (well.clientHeight - h) / 2];
+            context.drawImage(well, left - (${x} - well.getBoundingClientRect().left),
+                              top - (${y} - well.getBoundingClientRect().top), w, h);
+            const rgba = context.getImageData(0, 0, ${width}, ${height}).data;
+            const out = [];
+            for (let i = 0; i < rgba.length; i += 4) out.push(rgba[i] << 16 | rgba[i + 1] << 8 | rgba[i + 2]);
+            return out;
+        })()`);
+        const [onScreen, inFile] = [meanOf(screen), meanOf(file)];
+        if (onScreen.some((channel, i) => Math.abs(channel - inFile[i]) > 8)) {
+            fail(`the Demon King's well shows a mean colour of ${onScreen.map(Math.round)}, ` +
+                 `his picture has ${inFile.map(Math.round)}`);
+        }
+
+        // A digit typed at the end of the anger level reaches the field, and the game reads it:
+        // 305 is past the limit whatever the turn adds, so the Demon King snaps.
+        await clickOn('isyutohp');
+        await browser.key('End', 'End', 35);
+        await browser.key('Digit5', '5', 53, { text: '5' });
+        expect('the anger level after typing 5 at its end', await valueOf('isyutohp'), '305');
+        await clickOn('PushButton4');
+        await boxSays('説得\'s first box', 'カモミール「うにょーん？」');
+        await enter();
+        await boxSays('説得 from an anger level of 305', SNAPS);
+        const anger = Number(await valueOf('isyutohp'));
+        if (!(anger >= 305 && anger <= 404)) fail(`the anger level went from 305 to ${anger}`);
+        await enter();
+        await waitFor('the ending after the Demon King snapped', `document.getElementById('ending').checkVisibility()`);
+    },
+
+    // One Persuade turn: minion 1's name typed through an input method, the player clicking,
+    // typing and turning pages behind the boxes, the boxes in their order.
+    async 'a Persuade turn'() {
+        await openPage();
+        await clickOn('TextField2');
+        await browser.key('End', 'End', 35);
+        await browser.send('Input.imeSetComposition', { text: 'やまだ', selectionStart: 3, selectionEnd: 3 });
+        await browser.send('Input.insertText', { text: '山田' });
+        expect('minion 1\'s name after the input method committed 山田', await valueOf('TextField2'),
+            'カモミール山田');
+
+        await clickOn('PushButton4');
+        await boxSays('説得\'s first box', 'カモミール山田「うにょーん？」');
+        expect('the persuasion level while the first box is open', await valueOf('bosshp'), '0');
+        expect('the anger level while the first box is open', await valueOf('isyutohp'), '30');
+
+        // Everything behind the box is out of reach: 飴, the persuasion field, the pages.
+        await clickOn('PushButton3');
+        await clickOn('bosshp');
+        await browser.key('Digit9', '9', 57, { text: '9' });
+        await ctrlTab();
+        await sleep(300);
+        expect('the box after a click on 飴 behind it', await boxText(), 'カモミール山田「うにょーん？」');
+        expect('the persuasion level after typing behind the box', await valueOf('bosshp'), '0');
+        expect('the selected tab after Ctrl+Tab behind the box', await evaluate(
+            `document.querySelector('#TabPanel1 [aria-selected="true"]')?.id ?? null`), 'TabPanel1-tab1');
+        expect('what was announced while the box was open', await announced(), '');
+
+        await enter();
+        const outcome = await waitFor('説得\'s second box', `(() => {
+            const box = document.getElementById('box');
+            const text = document.getElementById('box-text').textContent;
+            return box.open && text !== 'カモミール山田「うにょーん？」' && text;
+        })()`);
+        expect('the persuasion level once the first box closed', await valueOf('bosshp'), '10');
+        const anger = Number(await valueOf('isyutohp'));
+        if (!(anger >= 30 && anger <= 129)) fail(`the anger level went from 30 to ${anger}`);
+        expect(`説得's second box with an anger level of ${anger}`, outcome,
+            anger >= 100 ? SNAPS : persuasionFails('カモミール山田'));
+        expect('what was announced while the second box was open', await announced(), '');
+
+        await escape();
+        await boxCloses('説得\'s second box');
+        const said = await waitFor('the new levels being announced', `document.getElementById('announcer').textContent`);
+        for (const words of ['監禁トリオの説得具合 10', `魔王の怒りの塩梅 ${anger}`]) {
+            if (!said.split('\n').includes(words)) fail(`the announcement ${show(said)} lacks ${words}`);
+        }
+        await sleep(300);
+        if (await boxText() !== null) fail(`a box came after the turn: ${show(await boxText())}`);
+        expect('the ending being shown after the turn', await visible('#ending'), anger >= 100);
+    },
+
+    async 'what a screen reader is told'() {
+        await openPage();
+        const common = { TextField1: '魔王の名前', isyutohp: '魔王の怒りの塩梅', TextField3: '監禁トリオの二人の名前',
+            bosshp: '監禁トリオの説得具合', TextField8: '監禁トリオの三人目の名前', TextArea0: '魔王のプロフィール',
+            TextArea5: '監禁トリオのプロフィール' };
+        const pages = [
+            { TextField2: '手下1の名前', garahadhp: '手下1の説得力', TextArea1: '手下1のプロフィール' },
+            { TextField5: '手下2の名前', garahadhp1: '手下2の説得力', TextArea2: '手下2のプロフィール' },
+            { TextField6: '手下3の名前', garahadhp2: '手下3の説得力', TextArea3: '手下3のプロフィール' },
+            { TextField7: '手下4の名前', garahadhp3: '手下4の説得力', TextArea4: '手下4のプロフィール' },
+            { TextField9: '手下5の名前', garahadhp31: '手下5の説得力', TextArea6: '手下5のプロフィール' },
+        ];
+        await clickOn('TextField1');
+        // Pages 1 to 5 with Ctrl+Tab, on round to page 1, and back to page 5 with Ctrl+Shift+Tab.
+        for (const [step, page] of [[0, 1], [1, 2], [1, 3], [1, 4], [1, 5], [1, 1], [-1, 5]]) {
+            if (step) {
+                await ctrlTab(step < 0);
+                await waitFor(`Ctrl+Tab turning to page ${page}`, `document.getElementById('TabPanel1-tab${page}')
+                    .getAttribute('aria-selected') === 'true'`);
+                expect(`what was announced on turning to page ${page}`, await announced(), `手下${page}`);
+            }
+            const tree = (await browser.accessibilityTree()).filter((node) => !node.ignored);
+            const fields = {};
+            for (const node of tree.filter((candidate) => candidate.role === 'textbox')) {
+                const { node: element } = await browser.send('DOM.describeNode', { backendNodeId: node.node });
+                const attributes = element.attributes ?? [];
+                fields[attributes[attributes.indexOf('id') + 1]] = node.name;
+            }
+            const expected = { ...common, ...pages[page - 1] };
+            const wrong = [...new Set([...Object.keys(expected), ...Object.keys(fields)])].sort()
+                .filter((id) => fields[id] !== expected[id])
+                .map((id) => `${id} ${id in fields ? `is named ${show(fields[id])}` : 'is not found'}` +
+                             (id in expected ? ` where ${expected[id]} is expected` : ', which belongs to another page'));
+            if (wrong.length) fail(`on page ${page}, ${wrong.join('; ')}`);
+            const tabs = tree.filter((node) => node.role === 'tab');
+            expect(`the tabs on page ${page}`, tabs.map((tab) => tab.name + (tab.properties.selected ? ' (selected)' : '')).join(', '),
+                [1, 2, 3, 4, 5].map((n) => `手下${n}${n === page ? ' (selected)' : ''}`).join(', '));
+            const list = tree.find((node) => node.role === 'tablist');
+            if (!list || !tabs.every((tab) => list.children.includes(tab.id))) {
+                fail(`the tabs on page ${page} are not in a tab list`);
+            }
+        }
+
+        await ctrlTab();
+        await clickOn('PushButton4');
+        await boxSays('説得\'s first box', 'カモミール「うにょーん？」');
+        const tree = (await browser.accessibilityTree()).filter((node) => !node.ignored);
+        const dialog = tree.find((node) => node.role === 'dialog');
+        if (!dialog) fail('with a box open, a screen reader finds no dialog');
+        expect('the box\'s name', dialog.name, '勇者救出大作戦');
+        expect('the box being modal', dialog.properties.modal, true);
+        expect('the box\'s description', dialog.description, 'カモミール「うにょーん？」');
+        if (!tree.some((node) => node.role === 'StaticText' && node.name === 'カモミール「うにょーん？」')) {
+            fail('with a box open, a screen reader does not find its text');
+        }
+        const behind = tree.filter((node) => node.role === 'textbox').map((node) => node.name);
+        if (behind.length) fail(`with a box open, a screen reader still finds the fields ${behind.join(', ')}`);
+        expect('what has the focus in the box', tree.find((node) =>
+            node.properties.focused && node.role !== 'RootWebArea')?.name, 'OK');
+    },
+
+    async 'a phone'() {
+        await openPage({ phone: true });
+        const width = await evaluate('document.documentElement.clientWidth');
+        expect('the page\'s width on a phone', width, 390);
+        const scrollWidth = await evaluate('document.documentElement.scrollWidth');
+        if (scrollWidth > width) fail(`the page is ${scrollWidth} px wide on a ${width} px screen`);
+        const frame = await rectOf('game');
+        if (frame.left < 0 || frame.right > width) {
+            fail(`the window spans ${frame.left}..${frame.right} px of a ${width} px screen`);
+        }
+
+        await tapOn('PushButton3');
+        await boxSays('飴 tapped on a phone', `カモミール${CANDY_WORKS}`);
+        const box = await evaluate(`(() => {
+            const r = (id) => { const b = document.getElementById(id).getBoundingClientRect();
+                                return [b.left, b.top, b.right, b.bottom].map(Math.round); };
+            const text = document.getElementById('box-text');
+            return { box: r('box'), ok: r('box-ok'), wide: text.scrollWidth > text.clientWidth,
+                     size: parseFloat(getComputedStyle(text).fontSize),
+                     screen: [innerWidth, innerHeight] };
+        })()`);
+        const inside = ([left, top, right, bottom]) =>
+            left >= 0 && top >= 0 && right <= box.screen[0] && bottom <= box.screen[1];
+        if (!inside(box.box) || !inside(box.ok)) {
+            fail(`the box (${box.box}) or its OK button (${box.ok}) is off the ${box.screen} screen`);
+        }
+        if (box.wide) fail('the box\'s text is wider than the box');
+        if (box.size < 12) fail(`the box's text is ${box.size} px, too small to read`);
+
+        // A tap behind the box reaches nothing.
+        await tapOn('PushButton4');
+        await sleep(300);
+        expect('the box after a tap on 説得 behind it', await boxText(), `カモミール${CANDY_WORKS}`);
+        await tapOn('box-ok');
+        await boxCloses('the box tapped on OK');
+        await waitFor('the ending on a phone', `document.getElementById('ending').checkVisibility()`);
+        const overflow = await evaluate('document.documentElement.scrollWidth - document.documentElement.clientWidth');
+        if (overflow > 0) fail(`the ending is ${overflow} px wider than the phone's screen`);
+    },
+
+    // Levels the player wrote as no number, as part of one, in full-width digits, or at the
+    // limits: the turn reads them as the desktop does and writes decimal numbers back. The
+    // anger level is kept low (or unreadable, which is 0) until the last turn, so that the
+    // game goes on.
+    async 'levels that are no plain numbers'() {
+        await openPage();
+        const turns = [
+            { bosshp: 'abc', isyutohp: '-1000', persuasion: '10', anger: [-1000, -901] },
+            { bosshp: '12abc', isyutohp: 'xyz', persuasion: '22', anger: [0, 99] },
+            { bosshp: '１２', isyutohp: '-1000', persuasion: '22', anger: [-1000, -901] },
+            { bosshp: '', isyutohp: '', persuasion: '10', anger: [0, 99] },
+            { bosshp: '-2147483648', garahadhp: '-5', isyutohp: '-1000', persuasion: '-2147483648',
+              anger: [-1000, -901] },
+            { bosshp: '0', garahadhp: '10', isyutohp: '2147483647', persuasion: '10',
+              anger: [2147483647, 2147483647], snaps: true },
+        ];
+        for (const { persuasion, anger, snaps, ...fields } of turns) {
+            const what = `説得 with ${show(fields)}`;
+            for (const [id, text] of Object.entries(fields)) await replaceText(id, text);
+            await clickOn('PushButton4');
+            await boxSays(`${what}: its first box`, 'カモミール「うにょーん？」');
+            await enter();
+            await boxSays(`${what}: its second box`, snaps ? SNAPS : persuasionFails('カモミール'));
+            expect(`${what}: the persuasion level written`, await valueOf('bosshp'), persuasion);
+            const written = await valueOf('isyutohp');
+            if (!/^-?[0-9]+$/.test(written) || Number(written) < anger[0] || Number(written) > anger[1]) {
+                fail(`${what}: the anger level written is ${show(written)}, not a number in ${anger.join('..')}`);
+            }
+            await enter();
+            await boxCloses(`${what}: its second box`);
+        }
+        await waitFor('the ending after the Demon King snapped', `document.getElementById('ending').checkVisibility()`);
+    },
+
+    // 100,000 characters pasted over minion 1's name (with characters outside the BMP, which
+    // JavaScript holds as two halves): the name reaches the game whole, and its box still
+    // opens, reads, scrolls and closes.
+    async 'a 100,000-character name pasted'() {
+        await openPage();
+        // 20 UTF-16 units, so that 5,000 of them split no pair.
+        const name = '勇者ゆうしゃ🗡Yusha 12345 '.repeat(5000);
+        await browser.send('Browser.grantPermissions',
+            { permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'], origin: new URL(url).origin }, null);
+        await clickOn('TextField2');
+        await evaluate(`navigator.clipboard.writeText(${JSON.stringify(name)})`);
+        await browser.key('KeyA', 'a', 65, { modifiers: 2, commands: ['selectAll'] });
+        await browser.key('KeyV', 'v', 86, { modifiers: 2, commands: ['paste'] });
+        expect('minion 1\'s name after the paste', await valueOf('TextField2'), name);
+
+        // Laying out so long a text takes well under a second; a box that takes seconds has
+        // left the page frozen all that time. That is told once the rest has been played.
+        const start = performance.now();
+        await clickOn('PushButton3');
+        await boxSays('飴 with the pasted name', name + CANDY_WORKS, 60);
+        const took = performance.now() - start;
+        const slow = took > 3000 &&
+            `the box with the pasted name took ${(took / 1000).toFixed(1)} s to open, the page frozen meanwhile`;
+
+        // The player scrolls the box down to its OK button and clicks it.
+        const { x, y } = await rectOf('box-text');
+        await browser.send('Input.dispatchMouseEvent', { type: 'mouseWheel', x, y, deltaX: 0, deltaY: 1e6 });
+        await waitFor('the box scrolling down to its OK button', `(() => {
+            const ok = document.getElementById('box-ok').getBoundingClientRect();
+            return ok.top >= 0 && ok.bottom <= innerHeight;
+        })()`);
+        await clickOn('box-ok');
+        await boxCloses('the box with the pasted name');
+        await waitFor('the ending after 飴', `document.getElementById('ending').checkVisibility()`);
+        if (slow) fail(slow);
+    },
+
+    // A reload with a box open, and the game's turn waiting on it, brings a new game.
+    async 'a reload with a box open'() {
+        await openPage();
+        await replaceText('TextField1', 'ギルディス様');
+        await replaceText('bosshp', '55');
+        await clickOn('PushButton4');
+        await boxSays('説得\'s first box', 'カモミール「うにょーん？」');
+        await afterReload('the reload', () => browser.send('Page.reload'));
+        if (await boxText() !== null) fail(`after the reload a box is open: ${show(await boxText())}`);
+        await firstTexts('after the reload');
+        await clickOn('PushButton3');
+        await boxSays('飴 after the reload', `カモミール${CANDY_WORKS}`);
+    },
+
+    async 'the ending and もう一度'() {
+        await openPage();
+        await replaceText('TextField1', '大魔王');
+        await replaceText('TextField8', 'ソニ美');
+        await clickOn('PushButton3');
+        await boxSays('飴', 'カモミールは飴を使った！ソニ美が寝返って勇者を解放してしまった！');
+        expect('the ending being shown while the box is open', await visible('#ending'), false);
+        await enter();
+        await waitFor('the ending', `document.getElementById('ending').checkVisibility()`);
+        expect('the game window being shown at the ending', await visible('#stage'), false);
+        const ending = await evaluate(`[document.querySelector('#ending h1').textContent,
+            document.getElementById('ending-text').textContent, document.getElementById('again').textContent]`);
+        expect('the ending', ending.join(' / '), '勇者救出大作戦 / 物語はおしまいです。 / もう一度');
+        expect('the focus at the ending', await evaluate('document.activeElement.id'), 'again');
+        await afterReload('もう一度', () => clickOn('again'));
+        await firstTexts('the game after もう一度');
+        expect('the game window being shown after もう一度', await visible('#game > .window'), true);
+        expect('the ending being shown after もう一度', await visible('#ending'), false);
+    },
 };
 
-// Where the window's content (below its menu bar) begins on the page, found by the Demon
-// King's well (at 19,11 in the content, 126x114): the first coloured pixel down a column
-// through the well, and then along a row of it. Every pixel of the window around it is a
-// shade of grey. Null unless the well then holds a picture of many colours.
-async function findContent() {
-    const { width, height, data } = await browser.region(0, 0, 200, 200);
-    const coloured = (x, y) => {
-        const pixel = data[y * width + x];
-        const channels = [pixel >> 16, (pixel >> 8) & 0xff, pixel & 0xff];
-        return Math.max(...channels) - Math.min(...channels) > 12;
-    };
-    let y = 0;
-    while (y < height && !coloured(80, y)) ++y;
-    let x = 0;
-    while (y + 20 < height && x < width && !coloured(x, y + 20)) ++x;
-    if (y + 20 >= height || x >= width) return null;
-    const content = { x: x - 19, y: y - 11 };
-    const well = await pixels(content.x + 19 + 10, content.y + 11 + 10, 100, 90);
-    return well.colours > 200 ? content : null;
+const failures = [];
+for (const [name, play] of Object.entries(scenarios)) {
+    const seen = browser.console.length;
+    try {
+        await play();
+        const thrown = browser.console.slice(seen).filter((line) => line.startsWith('uncaught'));
+        if (thrown.length) fail(`the page threw: ${thrown.join('; ')}`);
+    } catch (error) {
+        failures.push(`FAIL: ${name}: ${error.message}`);
+        console.error(failures[failures.length - 1]);
+        const shot = join(shots, `${name.replace(/[^\p{L}\p{N}]+/gu, '-')}.png`);
+        await Promise.race([browser.screenshot(shot).catch(() => {}), sleep(5000)]);
+    }
 }
-
-try {
-    await browser.openTab();
-    await browser.send('Page.navigate', { url });
-    await waitFor('the page loading', `document.readyState === 'complete'`);
-    const lang = await evaluate('document.documentElement.lang');
-    const title = await evaluate('document.title');
-    if (lang !== 'ja' || title !== '勇者救出大作戦') fail(`the page is lang=${lang}, titled ${title}`);
-
-    await waitFor('the game window', shown('screen'));
-    await sleep(1000);
-    await screenshot('window');
-    const content = await findContent();
-    if (!content) fail('the Demon King\'s portrait is not on the screen');
-    const at = (x, y) => [content.x + x, content.y + y];
-    if ((await pixels(...at(4 + 10, 259 + 10), 160, 90)).colours < 200) {
-        fail('the captors\' portrait is not on the screen');
-    }
-    const angerField = at(280, 82);
-    const firstAnger = await pixels(...angerField, 60, 24);
-    const nameField = at(180, 14);
-    const firstName = await pixels(...nameField, 140, 22);
-
-    // A new level typed into the anger field, which a new game must undo.
-    await browser.click(...at(300, 94));
-    await browser.key('End', 'End', 35);
-    await browser.key('Digit5', '5', 53, { text: '5' });
-    await sleep(300);
-    await screenshot('typed');
-    if (!differ(await pixels(...angerField, 60, 24), firstAnger)) {
-        fail('typing into the anger field changed nothing on the screen');
-    }
-
-    // Japanese pasted into the Demon King's name, the way in that the page names: a real
-    // Ctrl+V is the key, then the browser's paste event carrying the text.
-    await browser.click(...at(250, 22));
-    await browser.key('End', 'End', 35);
-    await browser.key('KeyV', 'v', 86, { modifiers: 2 });
-    await evaluate(`(() => {
-        const data = new DataTransfer();
-        data.setData('text/plain', '様');
-        document.activeElement.dispatchEvent(
-            new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
-    })()`);
-    await sleep(300);
-    await screenshot('pasted');
-    if (!differ(await pixels(...nameField, 140, 22), firstName)) {
-        fail('pasting into the Demon King\'s name changed nothing on the screen');
-    }
-
-    // 飴 on the first page: its box, and the page still showing the game behind it.
-    const before = await pixels(...at(0, 0), 777, 517);
-    await browser.click(...at(406, 306));
-    await sleep(1500);
-    await screenshot('candy-box');
-    if (!differ(await pixels(...at(0, 0), 777, 517), before)) fail('飴 showed no box');
-    if (!(await evaluate(shown('screen'))) || await evaluate(shown('ending'))) {
-        fail('the game ended while its box was still open');
-    }
-
-    await browser.key('Enter', 'Enter', 13);
-    await waitFor('the ending page', shown('ending'));
-    const ending = await evaluate(`document.getElementById('ending').innerText`);
-    for (const words of ['勇者救出大作戦', 'おしまい', 'もう一度']) {
-        if (!ending.includes(words)) fail(`the ending page lacks ${words}: ${ending}`);
-    }
-    await screenshot('ending');
-
-    await evaluate(`document.getElementById('again').click()`);
-    await waitFor('a new game window', shown('screen'));
-    await sleep(1000);
-    const again = await findContent();
-    if (!again || again.x !== content.x || again.y !== content.y) fail('no new game window');
-    await screenshot('again');
-    if (differ(await pixels(...angerField, 60, 24), firstAnger) ||
-        differ(await pixels(...nameField, 140, 22), firstName)) {
-        fail('the new game does not show the first texts');
-    }
-    console.log('PASS: web');
+if (failures.length) {
+    if (browser.console.length) console.error(`--- the page's console:\n${browser.console.join('\n')}`);
     await browser.close();
-    process.exit(0);
-} catch (error) {
-    await report(error.message);
+    process.exit(1);
 }
+console.log(`PASS: web (${Object.keys(scenarios).join('; ')})`);
+await browser.close();
+process.exit(0);

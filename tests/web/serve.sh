@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Serves a folder on 127.0.0.1 with Python's web server (which sends .wasm as
 # application/wasm) and runs a command with the address appended; the server ends with it.
-#   serve.sh FOLDER COMMAND [ARGUMENT...]
+# Without a command it says the address and serves until interrupted.
+#   serve.sh FOLDER [COMMAND [ARGUMENT...]]
 set -euo pipefail
 site=$(cd "${1:?folder to serve}" && pwd)
 shift
@@ -19,4 +20,9 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [[ -n $port ]] || { echo "FAIL: the web server did not start: $(cat "$work/server")" >&2; exit 1; }
-"$@" "http://127.0.0.1:$port/"
+if (($# == 0)); then
+    echo "serving $site on http://127.0.0.1:$port/ (Ctrl+C stops)"
+    wait "$server"
+else
+    "$@" "http://127.0.0.1:$port/"
+fi

@@ -1,0 +1,93 @@
+#include "platform/web/Menus.h"
+
+#include <string>
+
+namespace platform::web {
+
+namespace {
+
+// "Cmd+Q" as the page shows it and as screen readers are told it. The command modifier is
+// Ctrl here, as on the desktop outside macOS.
+std::string shown(const std::string& shortcut) {
+    std::string text = shortcut;
+    if (text.starts_with("Cmd+")) {
+        text.replace(0, 3, "Ctrl");
+    }
+    return text;
+}
+
+std::string spoken(const std::string& shortcut) {
+    std::string text = shortcut;
+    if (text.starts_with("Cmd+")) {
+        text.replace(0, 3, "Control");
+    }
+    return text;
+}
+
+Element itemElement(const MenuItem& item) {
+    if (item.isSeparator()) {
+        Element separator("div");
+        separator.setAttribute("role", "separator");
+        separator.setAttribute("id", item.name());
+        return separator;
+    }
+    Element entry("button");
+    entry.setAttribute("type", "button");
+    entry.setAttribute("role", "menuitem");
+    entry.setAttribute("tabindex", "-1");
+    entry.setAttribute("id", item.name());
+    Element caption("span");
+    caption.setText(item.caption());
+    entry.append(caption);
+    if (item.kind() == MenuItemKind::Quit) {
+        entry.setAttribute("data-menu", "quit");
+    } else {
+        entry.setAttribute("data-menu", "edit");
+    }
+    if (item.autoEnable()) {
+        entry.setAttribute("data-auto-enable", "");
+    }
+    if (item.shortcut() && !item.shortcut()->empty()) {
+        entry.setAttribute("aria-keyshortcuts", spoken(*item.shortcut()));
+        Element keys("span");
+        keys.setAttribute("class", "shortcut");
+        keys.setAttribute("aria-hidden", "true");
+        keys.setText(shown(*item.shortcut()));
+        entry.append(keys);
+    }
+    return entry;
+}
+
+}  // namespace
+
+Element MenuBarElement(const MenuBar& model) {
+    Element bar("div");
+    bar.setAttribute("role", "menubar");
+    bar.setAttribute("class", "menubar");
+    for (const auto& top : model.children()) {
+        Element holder("div");
+        holder.setAttribute("class", "menu");
+        Element opener("button");
+        opener.setAttribute("type", "button");
+        opener.setAttribute("role", "menuitem");
+        opener.setAttribute("aria-haspopup", "menu");
+        opener.setAttribute("aria-expanded", "false");
+        opener.setAttribute("tabindex", "-1");
+        opener.setAttribute("id", top->name());
+        opener.setText(top->caption());
+        Element list("div");
+        list.setAttribute("role", "menu");
+        list.setAttribute("id", top->name() + "-items");
+        list.setAttribute("aria-labelledby", top->name());
+        list.setHidden(true);
+        for (const auto& item : top->children()) {
+            list.append(itemElement(*item));
+        }
+        holder.append(opener);
+        holder.append(list);
+        bar.append(holder);
+    }
+    return bar;
+}
+
+}  // namespace platform::web

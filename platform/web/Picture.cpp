@@ -1,0 +1,8 @@
+#include "platform/web/Picture.h"
+
+namespace platform {
+
+// The browser decodes a picture as it shows it.
+void DecodeNow(const PictureRef&) {}
+
+}  // namespace platform

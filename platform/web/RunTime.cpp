@@ -1,0 +1,38 @@
+// The run time on the page: the browser runs the event loop. The game's start-up builds the
+// window and leaves it to the page; each press enters the game through the module's exports.
+
+#include "platform/Toolkit.h"
+#include "platform/web/Events.h"
+#include "platform/web/Page.h"
+
+namespace platform {
+
+namespace {
+
+int& quitCode() {
+    static int code = 0;
+    return code;
+}
+
+}  // namespace
+
+bool StartToolkit(int&, char**) {
+    return true;
+}
+
+void StopToolkit() {}
+
+int RunToolkitLoop() {
+    web::KeepRunning();
+    return quitCode();
+}
+
+void EndToolkitLoop(int code) {
+    quitCode() = code;
+}
+
+int web::QuitCode() {
+    return quitCode();
+}
+
+}  // namespace platform

@@ -1,0 +1,230 @@
+// A window on the page: a title bar, the menu bar and a content area of the window's size,
+// on which every control stands at its window coordinates.
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+#include "platform/Toolkit.h"
+#include "platform/Window.h"
+#include "platform/web/Controls.h"
+#include "platform/web/Menus.h"
+#include "platform/web/Page.h"
+
+namespace platform {
+
+namespace {
+
+std::string pixels(int value) {
+    return std::to_string(value) + "px";
+}
+
+std::string colour(const Color& color) {
+    return "rgb(" + std::to_string(color.red) + "," + std::to_string(color.green) + "," +
+           std::to_string(color.blue) + ")";
+}
+
+std::string_view alignment(TextAlign align) {
+    switch (align) {
+        case TextAlign::Centre:
+            return "center";
+        case TextAlign::Right:
+            return "right";
+        case TextAlign::Left:
+            break;
+    }
+    return "left";
+}
+
+class WindowElement final : public WindowView {
+public:
+    WindowElement() : m_root("div"), m_title("div"), m_menus("div"), m_content("div") {
+        m_root.setAttribute("class", "window");
+        m_title.setAttribute("class", "titlebar");
+        m_menus.setAttribute("class", "menus");
+        m_content.setAttribute("class", "content");
+        m_root.append(m_title);
+        m_root.append(m_menus);
+        m_root.append(m_content);
+    }
+
+    ~WindowElement() override {
+        for (const auto& control : m_controls) {
+            web::ForgetControl(control.second);
+        }
+    }
+
+    Control& createControl(ControlKind kind, const std::string& name) override {
+        std::unique_ptr<ElementControl> control;
+        switch (kind) {
+            case ControlKind::ImageWell:
+                control = std::make_unique<ImageWell>();
+                break;
+            case ControlKind::TextField:
+                control = std::make_unique<TextField>();
+                break;
+            case ControlKind::Label:
+                control = std::make_unique<Label>();
+                break;
+            case ControlKind::TextArea:
+                control = std::make_unique<TextArea>();
+                break;
+            case ControlKind::PushButton:
+                control = std::make_unique<PushButton>();
+                break;
+            case ControlKind::Separator:
+                control = std::make_unique<Separator>();
+                break;
+            case ControlKind::TabPanel:
+                control = std::make_unique<TabPanel>(name);
+                break;
+        }
+        control->element().setAttribute("id", name);
+        m_content.append(control->element());
+        web::RememberControl(name, *control);
+        m_controls.emplace_back(std::move(control), name);
+        return *m_controls.back().first;
+    }
+
+    void apply(const WindowProperties& properties) override {
+        m_title.setText(properties.title);
+        m_root.setAttribute("aria-label", properties.title);
+        m_content.setStyle("width", pixels(properties.width));
+        m_content.setStyle("height", pixels(properties.height));
+        m_content.setStyle("background", colour(properties.backColor));
+    }
+
+    void apply(Control& control, const ControlProperties& properties) override {
+        web::Element& element = static_cast<ElementControl&>(control).element();
+        element.setStyle("left", pixels(properties.left));
+        element.setStyle("top", pixels(properties.top));
+        element.setStyle("width", pixels(properties.width));
+        element.setStyle("height", pixels(properties.height));
+        giveText(control, properties);
+        if (!properties.spokenName.empty()) {
+            element.setAttribute("aria-label", properties.spokenName);
+        }
+        if (!properties.help.empty()) {
+            element.setAttribute("title", properties.help);
+            if (properties.kind == ControlKind::ImageWell) {
+                element.setAttribute("alt", properties.help);
+            }
+        }
+    }
+
+    void placeOnPage(Control& panel, int page, Control& control) override {
+        auto& tabs = dynamic_cast<TabPanel&>(panel);
+        tabs.page(page).append(static_cast<ElementControl&>(control).element());
+        m_pageOf[&control] = {&tabs, page};
+    }
+
+    void showMenuBar(const MenuBar& menuBar) override {
+        m_menus.replaceChildren(web::MenuBarElement(menuBar));
+    }
+
+    // The page's order of elements is the order of the Tab key: each control goes to the end
+    // of its container in turn, and the pages of the tab panel follow the panel.
+    void orderFocus(const std::vector<Control*>& chain) override {
+        for (Control* control : chain) {
+            auto& element = static_cast<ElementControl&>(*control).element();
+            if (const auto* panel = dynamic_cast<TabPanel*>(control)) {
+                m_content.append(element);
+                for (const web::Element& page : panel->pages()) {
+                    m_content.append(page);
+                }
+            } else if (!isOnPage(*control)) {
+                m_content.append(element);
+            } else {
+                moveToEndOfPage(*control);
+            }
+        }
+    }
+
+    void show() override {
+        web::GameElement().replaceChildren(m_root);
+        web::WindowShown();
+    }
+
+    // The page never closes the window on its own.
+    void ownerGone() override {}
+
+private:
+    static void giveText(Control& control, const ControlProperties& properties) {
+        switch (properties.kind) {
+            case ControlKind::TextField: {
+                auto& field = static_cast<TextField&>(control);
+                field.setText(properties.text);
+                if (!properties.cue.empty()) {
+                    field.element().setAttribute("placeholder", properties.cue);
+                }
+                break;
+            }
+            case ControlKind::TextArea:
+                static_cast<TextArea&>(control).setGameText(properties.text);
+                break;
+            case ControlKind::Label: {
+                auto& label = static_cast<Label&>(control);
+                label.setGameText(properties.text);
+                label.element().setStyle("justify-content", alignment(properties.textAlign));
+                label.element().setStyle("text-align", alignment(properties.textAlign));
+                break;
+            }
+            case ControlKind::PushButton:
+                static_cast<PushButton&>(control).element().setText(properties.text);
+                break;
+            case ControlKind::TabPanel:
+                static_cast<TabPanel&>(control).setTabDefinition(properties.text);
+                break;
+            case ControlKind::ImageWell:
+            case ControlKind::Separator:
+                break;
+        }
+    }
+
+    bool isOnPage(Control& control) const { return m_pageOf.count(&control) > 0; }
+
+    void moveToEndOfPage(Control& control) {
+        const auto& [panel, page] = m_pageOf.at(&control);
+        panel->page(page).append(static_cast<ElementControl&>(control).element());
+    }
+
+    web::Element m_root;
+    web::Element m_title;
+    web::Element m_menus;
+    web::Element m_content;
+    std::vector<std::pair<std::unique_ptr<ElementControl>, std::string>> m_controls;
+    std::map<Control*, std::pair<TabPanel*, int>> m_pageOf;
+};
+
+}  // namespace
+
+std::unique_ptr<WindowView> MakeWindowView(Window&) {
+    return std::make_unique<WindowElement>();
+}
+
+template <class Kind>
+Kind& Window::control(std::string_view name) const {
+    if (auto* found = dynamic_cast<Kind*>(FindControl(name))) {
+        return *found;
+    }
+    throw NilObjectException(std::string(name));
+}
+
+template TextField& Window::control<TextField>(std::string_view) const;
+template Label& Window::control<Label>(std::string_view) const;
+template TextArea& Window::control<TextArea>(std::string_view) const;
+template PushButton& Window::control<PushButton>(std::string_view) const;
+template ImageWell& Window::control<ImageWell>(std::string_view) const;
+template Separator& Window::control<Separator>(std::string_view) const;
+template TabPanel& Window::control<TabPanel>(std::string_view) const;
+
+void ShowPicture(ImageWell& well, PictureRef picture) {
+    well.setPicture(std::move(picture));
+}
+
+void SetTextSize(TextArea& area, float size) {
+    area.element().setStyle("font-size",
+                            std::to_string(std::max(1, static_cast<int>(size + 0.5F))) + "px");
+}
+
+}  // namespace platform
