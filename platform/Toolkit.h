@@ -12,6 +12,7 @@
 
 namespace platform {
 
+struct ApplicationIdentity;
 class Control;
 class MenuBar;
 class Window;
@@ -38,6 +39,9 @@ public:
 };
 
 std::unique_ptr<WindowView> MakeWindowView(Window& owner);
+
+// Gives the toolkit and the window system the application's names and icon.
+void ApplyIdentity(const ApplicationIdentity& identity);
 
 // A modal box with the text; returns once the player has dismissed it.
 void ShowMessageBox(const std::string& text, MessageKind kind);

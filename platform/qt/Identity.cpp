@@ -1,32 +1,20 @@
-#include "platform/Identity.h"
+// The application's names and icon, as Qt and the desktop take them.
 
 #include <QApplication>
 #include <QIcon>
 
+#include "platform/Identity.h"
+#include "platform/Toolkit.h"
 #include "platform/qt/QtText.h"
 
 namespace platform {
 
-namespace {
-
-std::string& displayName() {
-    static std::string name;
-    return name;
-}
-
-}  // namespace
-
-void SetApplicationIdentity(const ApplicationIdentity& identity) {
-    displayName() = identity.displayName;
+void ApplyIdentity(const ApplicationIdentity& identity) {
     QCoreApplication::setApplicationName(toQString(identity.name));
     QGuiApplication::setDesktopFileName(toQString(identity.desktopId));
     if (!identity.iconResource.empty()) {
         QApplication::setWindowIcon(QIcon(toQString(identity.iconResource)));
     }
-}
-
-const std::string& ApplicationDisplayName() {
-    return displayName();
 }
 
 }  // namespace platform

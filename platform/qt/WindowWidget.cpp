@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "platform/ControlLookup.h"
 #include "platform/Messages.h"
 #include "platform/qt/Accessibility.h"
 #include "platform/qt/MenuView.h"
@@ -118,14 +119,7 @@ QWidget& Widget(Control& control) {
     return dynamic_cast<QWidget&>(control);
 }
 
-template <class Kind>
-Kind& Window::control(std::string_view name) const {
-    if (auto* found = dynamic_cast<Kind*>(FindControl(name))) {
-        return *found;
-    }
-    throw NilObjectException(std::string(name));
-}
-
+// The look-up of each kind, for the layers above, which know the kinds by name only.
 template TextField& Window::control<TextField>(std::string_view) const;
 template Label& Window::control<Label>(std::string_view) const;
 template TextArea& Window::control<TextArea>(std::string_view) const;

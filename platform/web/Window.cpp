@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/ControlLookup.h"
 #include "platform/Toolkit.h"
 #include "platform/Window.h"
 #include "platform/web/Controls.h"
@@ -202,14 +203,7 @@ std::unique_ptr<WindowView> MakeWindowView(Window&) {
     return std::make_unique<WindowElement>();
 }
 
-template <class Kind>
-Kind& Window::control(std::string_view name) const {
-    if (auto* found = dynamic_cast<Kind*>(FindControl(name))) {
-        return *found;
-    }
-    throw NilObjectException(std::string(name));
-}
-
+// The look-up of each kind, for the layers above, which know the kinds by name only.
 template TextField& Window::control<TextField>(std::string_view) const;
 template Label& Window::control<Label>(std::string_view) const;
 template TextArea& Window::control<TextArea>(std::string_view) const;
