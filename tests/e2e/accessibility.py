@@ -96,8 +96,13 @@ def pump(seconds):
 
 def open_box(app, before=()):
     for _ in range(100):
-        boxes = [box for box in by_role(app, Atspi.Role.DIALOG) + by_role(app, Atspi.Role.ALERT)
-                 if box not in before and box.get_state_set().contains(Atspi.StateType.SHOWING)]
+        try:
+            boxes = [box for box in by_role(app, Atspi.Role.DIALOG) + by_role(app, Atspi.Role.ALERT)
+                     if box not in before and box.get_state_set().contains(Atspi.StateType.SHOWING)]
+        except GLib.GError:
+            # The walk met the box that was just closed while the game was taking it down,
+            # which no longer answers: walk again.
+            boxes = []
         if boxes:
             return boxes[0]
         time.sleep(0.05)
