@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # build_deb.sh SOURCE_DIR OUT_DIR
 # Builds the Debian package the way Debian builds it: dpkg-buildpackage on a copy of the
-# sources, with Debian's compiler flags whatever the configuration of the calling build. Leaves
-# the .deb files, the .changes and .buildinfo and the build's log in OUT_DIR, for the tests
-# that check them. The package's own tests are off (nocheck): the calling build runs them.
+# sources, with Debian's compiler flags whatever the configuration of the calling build, and
+# with the package's own unit tests built and run inside it, as Debian's builders do. Fails
+# unless every one of them passed. Leaves the .deb files, the .changes and .buildinfo and the
+# build's log in OUT_DIR, for the tests that check them; packaging.deb.reproducible builds the
+# package again without the unit tests and compares.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
@@ -13,8 +15,11 @@ source_dir=${1:?$usage}
 out=${2:?$usage}
 rm -rf "$out"
 mkdir -p "$out/src/velmoran"
-build_package "$source_dir" "$out/src/velmoran" "$out/build.log"
+build_package "$source_dir" "$out/src/velmoran" "$out/build.log" check
+grep -q "$unit_tests_passed" "$out/build.log" ||
+    { tail -n 40 "$out/build.log" >&2; fail "the package build printed no passing unit test summary"; }
 mv "$out"/src/*.deb "$out"/src/*.changes "$out"/src/*.buildinfo "$out/" ||
     fail "dpkg-buildpackage left no package in $out/src"
 rm -rf "$out/src"
+echo "package build: $(grep "$unit_tests_passed" "$out/build.log")"
 echo "PASS: built $(cd "$out" && echo *.deb)"

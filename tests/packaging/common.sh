@@ -110,46 +110,51 @@ check_command_line() {
     grep -q "no-such-option" <<<"$err" || fail "$command --no-such-option said: $err"
 }
 
-# copy_sources SOURCE_DIR COPY_DIR: copies the sources that git knows of (tracked files and new
-# ones it does not ignore, as they are in the working tree) into COPY_DIR, which must be empty.
+# copy_sources SOURCE_DIR COPY_DIR [fresh-times]: copies the sources that git knows of (tracked
+# files and new ones it does not ignore, as they are in the working tree) into COPY_DIR, which
+# must be empty. The copies keep their files' times, or with fresh-times take the time of copying.
 copy_sources() {
-    local source_dir=$1 copy=$2
+    local source_dir=$1 copy=$2 times=()
+    [[ ${3:-} == fresh-times ]] && times=(--touch)
     git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1 ||
         fail "$source_dir is no git checkout: the package is built from the files git knows"
     git -C "$source_dir" ls-files -z --cached --others --exclude-standard |
         while IFS= read -r -d '' file; do
             [[ -e $source_dir/$file || -L $source_dir/$file ]] && printf '%s\0' "$file"
-        done | tar -C "$source_dir" --null -T - -cf - | tar -C "$copy" -xf - ||
+        done | tar -C "$source_dir" --null -T - -cf - | tar -C "$copy" "${times[@]}" -xf - ||
         fail "cannot copy the sources into $copy"
 }
 
-# build_package SOURCE_DIR COPY_DIR LOG [check]: copies the sources into COPY_DIR, which must be
-# empty, and runs dpkg-buildpackage there; the packages land in COPY_DIR/.. The
-# package's own tests run only when "check" is given: nocheck otherwise.
+# build_package SOURCE_DIR COPY_DIR LOG check|nocheck [fresh-times]: copies the sources into
+# COPY_DIR, which must be empty (see copy_sources), and runs dpkg-buildpackage there; the packages
+# land in COPY_DIR/.. With "check" the package's own unit tests are built and run in it, as
+# Debian's builders do; "nocheck" leaves them out.
 build_package() {
-    local source_dir=$1 copy=$2 log=$3 options="nocheck parallel=$(nproc)"
-    [[ ${4:-} == check ]] && options="parallel=$(nproc)"
-    copy_sources "$source_dir" "$copy"
+    local source_dir=$1 copy=$2 log=$3 options="parallel=$(nproc)"
+    case ${4:-} in
+        check) ;;
+        nocheck) options="nocheck $options" ;;
+        *) fail "build_package: check or nocheck, not '${4:-}'" ;;
+    esac
     local tool
     for tool in dpkg-buildpackage dh; do
         command -v "$tool" >/dev/null || fail "no $tool: dpkg-dev and debhelper are needed"
     done
+    copy_sources "$source_dir" "$copy" "${5:-}"
     (cd "$copy" && DEB_BUILD_OPTIONS=$options dpkg-buildpackage -us -uc -b) >"$log" 2>&1 ||
         { tail -n 40 "$log" >&2; fail "dpkg-buildpackage failed in $copy (log: $log)"; }
 }
 
-# clean_root_test TOOL DEB_DIR SOURCE_DIR: the opening of the tests that put the built package
-# through TOOL in a clean, minimal Debian of this machine's release. Skips, with the status CTest
-# counts as skipped, without root or outside Debian; fails without TOOL. Sets `deb_dir`,
-# `source_dir`, `suite` (the release), `deb` (the game's package in DEB_DIR) and `tarball` (the
-# clean root of that release, which tools/debian-root makes or renews).
-clean_root_test() {
-    local tool=$1
-    [[ -n ${2:-} && -n ${3:-} ]] || fail "usage: $(basename "$0") DEB_DIR SOURCE_DIR"
-    deb_dir=$2
-    source_dir=$3
+# The line CTest ends a package build's unit tests with when every one of them passed, e.g.
+# "100% tests passed, 0 tests failed out of 190"; a build whose log lacks it ran none, or not all.
+unit_tests_passed='^100% tests passed, 0 tests failed out of [1-9][0-9]*$'
+
+# clean_root_suite WHAT: for WHAT, done in a clean, minimal Debian of this machine's release:
+# sets `suite` to that release. Skips, with the status CTest counts as skipped, without root
+# (debootstrap, chroot and mounts) or outside Debian.
+clean_root_suite() {
     if ((EUID != 0)); then
-        echo "SKIP: $tool in a clean root needs root"
+        echo "SKIP: $1 needs root"
         exit 77
     fi
     suite=$(. /etc/os-release && [[ ${ID:-} == debian ]] && echo "${VERSION_CODENAME:-}")
@@ -157,9 +162,53 @@ clean_root_test() {
         echo "SKIP: not a Debian system: no clean root of its release to test in"
         exit 77
     fi
+}
+
+# clean_root_test TOOL DEB_DIR SOURCE_DIR: the opening of the tests that put the built package
+# through TOOL in a clean, minimal Debian of this machine's release. Skips as clean_root_suite
+# does; fails without TOOL. Sets `deb_dir`, `source_dir`, `suite` (the release), `deb` (the
+# game's package in DEB_DIR) and `tarball` (the clean root of that release as it is kept: the
+# fixture packaging.deb.clean_root makes or renews it once per test run, before these tests, so
+# that every one of them tests in the same root and none waits for a new one).
+clean_root_test() {
+    local tool=$1
+    [[ -n ${2:-} && -n ${3:-} ]] || fail "usage: $(basename "$0") DEB_DIR SOURCE_DIR"
+    deb_dir=$2
+    source_dir=$3
+    clean_root_suite "$tool in a clean root"
     command -v "$tool" >/dev/null || fail "no $tool (tools/setup installs it)"
     deb=$(deb_file "$deb_dir") || exit 1
-    tarball=$("$source_dir/tools/debian-root" "$suite") || fail "no clean Debian $suite root"
+    tarball=$("$source_dir/tools/debian-root" --kept "$suite") || fail "no clean Debian $suite root"
+}
+
+# own_mounts NAME ARGS...: runs this script again, with ARGS, in a mount namespace of its own and
+# exits with its status; in that run own_mounts returns at once, with `scratch` set to a new,
+# empty folder under /var/tmp for a whole clean system. What that run mounts is seen by it alone
+# and is gone when its last process ends, however it ends: nothing stays mounted on this
+# machine, and `scratch`, which this outer run removes afterwards, holds no mount to remove
+# through. The clean system lives in memory, on a tmpfs of at most 2 GiB, when 4 GiB are
+# available: with the game, its dependencies and the tests' own installed it takes about 700 MB,
+# and on a busy disk the checks took twice as long, up to a minute of it in removing its tens of
+# thousands of files afterwards. With less memory it lives on the disk.
+own_mounts() {
+    local name=$1
+    shift
+    if [[ -n ${VELMORAN_OWN_MOUNTS:-} ]]; then
+        scratch=$VELMORAN_OWN_MOUNTS
+        if (($(awk '$1 == "MemAvailable:" {print int($2 / 1024)}' /proc/meminfo) >= 4096)); then
+            mount -t tmpfs -o size=2g,mode=755 "velmoran-$name" "$scratch" ||
+                fail "cannot mount a tmpfs on $scratch"
+        fi
+        return 0
+    fi
+    command -v unshare >/dev/null || fail "no unshare (util-linux)"
+    scratch=$(mktemp -d "/var/tmp/velmoran-$name.XXXXXX") || fail "cannot make a folder in /var/tmp"
+    at_exit remove_scratch
+    VELMORAN_OWN_MOUNTS=$scratch unshare --mount --propagation private bash "$0" "$@"
+    exit
+}
+remove_scratch() {
+    rm -rf --one-file-system "$scratch"
 }
 
 # deb_file DIR: the game's package in DIR (not its debug symbols).

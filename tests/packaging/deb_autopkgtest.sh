@@ -10,35 +10,22 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
 clean_root_test autopkgtest "$@"
+own_mounts autopkgtest "$@"
 
 arch=$(dpkg --print-architecture)
 archives=${XDG_CACHE_HOME:-$HOME/.cache}/velmoran/apt/$suite-$arch
 mkdir -p "$archives/partial"
 
-# Under /var/tmp, not a tmpfs /tmp: the root and what apt installs in it take about 700 MB.
-root=$(mktemp -d /var/tmp/velmoran-autopkgtest.XXXXXX)
-chmod 755 "$root"  # the root folder of the system inside: apt's own user must get in
-mounted=()
-cleanup_root() {
-    local m
-    for ((m = ${#mounted[@]} - 1; m >= 0; m--)); do
-        umount "${mounted[m]}" || umount -l "${mounted[m]}"
-    done
-    # Never remove through a mount that is still there: that would reach this machine's files.
-    if grep -q " $root/" /proc/mounts; then
-        echo "deb_autopkgtest: still mounted under $root; left in place" >&2
-    else
-        rm -rf --one-file-system "$root"
-    fi
-    rm -rf "$root.outside"
-}
-at_exit cleanup_root
+# The clean system and, beside it, what autopkgtest reads and writes outside it.
+root=$scratch/root
+outside=$scratch/outside
+mkdir -m 755 "$root" || fail "cannot make $root"  # apt's own user must get into the root
+mkdir -p "$outside/src" "$outside/out"
 tar -C "$root" -xzf "$tarball" || fail "cannot unpack $tarball"
 for m in proc sys dev dev/pts var/cache/apt/archives; do
     source=/$m
     [[ $m == var/cache/apt/archives ]] && source=$archives
     mount --bind "$source" "$root/$m" || fail "cannot mount $root/$m"
-    mounted+=("$root/$m")
 done
 # Keep what apt downloads: the next run installs the same packages without the network.
 echo 'Binary::apt::APT::Keep-Downloaded-Packages "true";' >"$root/etc/apt/apt.conf.d/90keep-downloads"
@@ -46,8 +33,6 @@ chroot "$root" apt-get update -qq >"$root/tmp/update.log" 2>&1 ||
     { cat "$root/tmp/update.log" >&2; fail "apt-get update failed in the clean root"; }
 
 # autopkgtest copies the sources into the root: the files git knows, without any build tree.
-outside=$root.outside
-mkdir -p "$outside/src" "$outside/out"
 copy_sources "$source_dir" "$outside/src"
 autopkgtest --no-built-binaries --output-dir "$outside/out" "$deb" "$outside/src" -- chroot "$root" \
     >"$outside/autopkgtest.log" 2>&1

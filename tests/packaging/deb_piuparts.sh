@@ -8,15 +8,16 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
 clean_root_test piuparts "$@"
+own_mounts piuparts "$@"
 mirror=$("$source_dir/tools/debian-root" --mirror)
 [[ -n $mirror ]] || fail "no mirror in apt's sources"
 
 # The package is not in the archive, so there is no earlier version to upgrade from. On Debian
 # 13, installing the dependencies leaves debconf's /var/cache/debconf/tmp.ci, where
 # dpkg-preconfigure unpacks their configuration scripts: the system's folder, not this
-# package's, so piuparts passes over it.
+# package's, so piuparts passes over it. piuparts makes its clean system in `scratch`.
 piuparts --basetgz "$tarball" --distribution "$suite" --mirror "$mirror main" \
-    --no-upgrade-test --ignore=/var/cache/debconf/tmp.ci/ --tmpdir /var/tmp "$deb" \
+    --no-upgrade-test --ignore=/var/cache/debconf/tmp.ci/ --tmpdir "$scratch" "$deb" \
     >"$work/piuparts.log" 2>&1
 status=$?
 if ((status != 0)); then
