@@ -36,20 +36,12 @@ void WaitForBoxToClose(Element& box);
 // Tells the page that the game has ended with the quit code, once the handler has returned.
 void EndPage(int code);
 
-}  // namespace web
-}  // namespace platform
-
-namespace platform::web {
-
 // In the browser, leaves start-up with the module running, for the page's events to enter it;
 // natively, returns.
 void KeepRunning();
 
-}  // namespace platform::web
-
-namespace platform::web {
-
 // Built natively: the code the page was ended with, or -1 while it runs.
 int PageEndedWith();
 
-}  // namespace platform::web
+}  // namespace web
+}  // namespace platform
