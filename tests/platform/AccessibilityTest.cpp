@@ -18,6 +18,7 @@
 
 namespace {
 
+using testing_support::announces;
 using testing_support::FieldWindow;
 using testing_support::lastAnnouncement;
 using testing_support::ModalDriver;
@@ -223,12 +224,12 @@ TEST(Announcements, whatTheGameWritesIsSaidByTheFieldsNamesOnceNoBoxIsOpen) {
     window.setText("anger", "77");
     platform::ShowMessage("説得失敗");
     ASSERT_EQ(driver.boxes.size(), 1u);
-    QTRY_COMPARE(lastAnnouncement(window), QStringLiteral("説得具合 10、怒り 77"));
+    EXPECT_TRUE(announces(window, QStringLiteral("説得具合 10、怒り 77")));
 
     // Writing what a field already holds says nothing.
     window.setText("anger", "77");
     window.setText("persuasion", "20");
-    QTRY_COMPARE(lastAnnouncement(window), QStringLiteral("説得具合 20"));
+    EXPECT_TRUE(announces(window, QStringLiteral("説得具合 20")));
 }
 
 }  // namespace

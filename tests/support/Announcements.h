@@ -1,6 +1,9 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QAccessible>
+#include <QTest>
 #include <QWidget>
 
 #include "platform/qt/WindowWidget.h"
@@ -23,6 +26,19 @@ inline QString lastAnnouncement(const QWidget& window) {
 
 inline QString lastAnnouncement(const platform::Window& window) {
     return lastAnnouncement(platform::Widget(window));
+}
+
+// Waits, for up to five seconds, until the window's last announcement reads `expected`. Qt's
+// QTRY_ macros cannot stand in: a miss there goes to QTest's own log, and GoogleTest counts the
+// test as passed.
+inline ::testing::AssertionResult announces(const platform::Window& window,
+                                            const QString& expected) {
+    if (QTest::qWaitFor([&] { return lastAnnouncement(window) == expected; })) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "the last announcement is \"" << lastAnnouncement(window).toStdString()
+           << "\", not \"" << expected.toStdString() << '"';
 }
 
 }  // namespace testing_support

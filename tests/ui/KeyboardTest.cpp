@@ -44,8 +44,8 @@ TEST_F(KeyboardPlay, ctrlKeysTurnThePagesFromAnyField) {
             press(key);
             EXPECT_EQ(page(), expected) << "from " << start;
             // The focus lands on a field of the new page; a screen reader also says which.
-            QTRY_COMPARE(testing_support::lastAnnouncement(*window),
-                         QStringLiteral("手下%1").arg(expected));
+            EXPECT_TRUE(
+                testing_support::announces(*window, QStringLiteral("手下%1").arg(expected)));
         }
     }
 }
@@ -60,6 +60,9 @@ TEST_P(KeyboardPress, playsAWholePersuadeTurnWithNoMouse) {
         press(Qt::CTRL | Qt::Key_Tab);
     }
     ASSERT_EQ(page(), 4);
+    // Said before the press: what is still unsaid when a box comes up is said with the turn's
+    // values after it.
+    EXPECT_TRUE(testing_support::announces(*window, QStringLiteral("手下4")));
     for (int i = 0; i < 20 && QApplication::focusWidget() != &window->PushButton10(); ++i) {
         press(QKeyCombination(Qt::Key_Tab));
     }
@@ -75,8 +78,8 @@ TEST_P(KeyboardPress, playsAWholePersuadeTurnWithNoMouse) {
     EXPECT_EQ(driver.boxes[1].text.toStdString(), "ギルディス「マールの説得失敗か！」");
     EXPECT_EQ(platform::GetFieldText(window->bosshp()), "80");
     EXPECT_EQ(platform::GetFieldText(window->isyutohp()), "55");
-    QTRY_COMPARE(testing_support::lastAnnouncement(*window),
-                 QStringLiteral("監禁トリオの説得具合 80、魔王の怒りの塩梅 55"));
+    EXPECT_TRUE(testing_support::announces(
+        *window, QStringLiteral("監禁トリオの説得具合 80、魔王の怒りの塩梅 55")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyboardPress,
