@@ -190,6 +190,9 @@ clean_root_test() {
 # available: with the game, its dependencies and the tests' own installed it takes about 700 MB,
 # and on a busy disk the checks took twice as long, up to a minute of it in removing its tens of
 # thousands of files afterwards. With less memory it lives on the disk.
+# Inside a chroot no namespace can be made private (its root is no mount point): there
+# own_mounts returns at once too, the run mounts in the machine's namespace, on the disk, and
+# what it mounted under `scratch` is taken down when it ends.
 own_mounts() {
     local name=$1
     shift
@@ -203,11 +206,23 @@ own_mounts() {
     fi
     command -v unshare >/dev/null || fail "no unshare (util-linux)"
     scratch=$(mktemp -d "/var/tmp/velmoran-$name.XXXXXX") || fail "cannot make a folder in /var/tmp"
-    at_exit remove_scratch
-    VELMORAN_OWN_MOUNTS=$scratch unshare --mount --propagation private bash "$0" "$@"
-    exit
+    at_exit release_scratch
+    if unshare --mount --propagation private true 2>/dev/null; then
+        VELMORAN_OWN_MOUNTS=$scratch unshare --mount --propagation private bash "$0" "$@"
+        exit
+    fi
 }
-remove_scratch() {
+# Takes down what is still mounted under `scratch`, the deepest first, then removes it; never
+# through a mount that stayed, which would reach this machine's own files.
+release_scratch() {
+    local mount
+    while read -r mount; do
+        umount "$mount" || umount -l "$mount"
+    done < <(awk -v under="$scratch/" 'index($2, under) == 1 {print $2}' /proc/mounts | sort -r)
+    if grep -q " $scratch/" /proc/mounts; then
+        echo "still mounted under $scratch; left in place" >&2
+        return
+    fi
     rm -rf --one-file-system "$scratch"
 }
 
