@@ -1,6 +1,7 @@
 # Helpers shared by the packaging tests; sourced, not run. The private folder `work`, `fail`
 # and the X server come from the end-to-end tests' session.
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/lib/mounts.sh"
 
 # stage_install BUILD_DIR PREFIX: installs the build tree into PREFIX, output kept in a log so
 # a failure shows why.
@@ -198,7 +199,7 @@ own_mounts() {
     shift
     if [[ -n ${VELMORAN_OWN_MOUNTS:-} ]]; then
         scratch=$VELMORAN_OWN_MOUNTS
-        if (($(awk '$1 == "MemAvailable:" {print int($2 / 1024)}' /proc/meminfo) >= 4096)); then
+        if memory_to_spare; then
             mount -t tmpfs -o size=2g,mode=755 "velmoran-$name" "$scratch" ||
                 fail "cannot mount a tmpfs on $scratch"
         fi
@@ -207,23 +208,13 @@ own_mounts() {
     command -v unshare >/dev/null || fail "no unshare (util-linux)"
     scratch=$(mktemp -d "/var/tmp/velmoran-$name.XXXXXX") || fail "cannot make a folder in /var/tmp"
     at_exit release_scratch
-    if unshare --mount --propagation private true 2>/dev/null; then
+    if private_mounts_possible; then
         VELMORAN_OWN_MOUNTS=$scratch unshare --mount --propagation private bash "$0" "$@"
         exit
     fi
 }
-# Takes down what is still mounted under `scratch`, the deepest first, then removes it; never
-# through a mount that stayed, which would reach this machine's own files.
 release_scratch() {
-    local mount
-    while read -r mount; do
-        umount "$mount" || umount -l "$mount"
-    done < <(awk -v under="$scratch/" 'index($2, under) == 1 {print $2}' /proc/mounts | sort -r)
-    if grep -q " $scratch/" /proc/mounts; then
-        echo "still mounted under $scratch; left in place" >&2
-        return
-    fi
-    rm -rf --one-file-system "$scratch"
+    release_folder "$scratch" || true
 }
 
 # deb_file DIR: the game's package in DIR (not its debug symbols).
