@@ -17,7 +17,6 @@ std::optional<int> HandleCommandLine(int, char**, const ProgramInfo&) {
     return std::nullopt;
 }
 
-// The page's title and icon are in its HTML.
 void ApplyIdentity(const ApplicationIdentity&) {}
 
 // The page's own controls speak the browser's language already.
