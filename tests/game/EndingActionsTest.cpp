@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/Actions.h"
 #include "game/Cast.h"
 #include "support/Doubles.h"

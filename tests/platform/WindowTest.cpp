@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QTabBar>
 #include <QTest>
+#include <algorithm>
 
 #include "platform/Window.h"
 #include "platform/qt/WindowWidget.h"
