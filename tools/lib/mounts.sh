@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by what makes a whole Debian system in a folder of its own (tools/debian-root and the
 # package checks in tests/packaging): where it may mount, and how its folder goes afterwards.
 # Sourced, not run.
