@@ -231,7 +231,7 @@
   document.addEventListener('input', (event) => {
     const target = event.target;
     if (inGame(target) && target.matches('input')) {
-      Module.ccall('velmoran_input', null, ['string', 'string'], [target.id, whole(target.value)]);
+      Module['velmoran_input'](target.id, whole(target.value));
     }
   });
 

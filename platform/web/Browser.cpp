@@ -2,7 +2,10 @@
 // asyncify, and the functions the page's script calls to enter the game (page.js).
 
 #include <emscripten.h>
+#include <emscripten/bind.h>
 #include <emscripten/val.h>
+
+#include <string>
 
 #include "platform/web/Dom.h"
 #include "platform/web/Events.h"
@@ -125,8 +128,8 @@ void EndPage(int code) {
 
 }  // namespace platform::web
 
-// The page's script enters the game only through these. A press may open message boxes, so
-// the page calls it as an asynchronous call that the boxes can suspend.
+// The page's script enters the game only through these and velmoran_input below. A press may open
+// message boxes, so the page calls it as an asynchronous call that the boxes can suspend.
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void velmoran_press(const char* id) {
@@ -137,10 +140,6 @@ EMSCRIPTEN_KEEPALIVE int velmoran_key_down(const char* id, const char* key) {
     return platform::web::KeyDown(id, key) ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE void velmoran_input(const char* id, const char* shown) {
-    platform::web::Input(id, shown);
-}
-
 EMSCRIPTEN_KEEPALIVE void velmoran_turn_page(const char* panel, int index) {
     platform::web::TurnPage(panel, index);
 }
@@ -148,4 +147,13 @@ EMSCRIPTEN_KEEPALIVE void velmoran_turn_page(const char* panel, int index) {
 EMSCRIPTEN_KEEPALIVE void velmoran_quit() {
     platform::web::ChooseQuit();
 }
+}
+
+// A field's text is as long as the player pastes it, so it crosses as a std::string, which
+// embind copies to the heap: a ccall copies its strings to the module's stack, which is small
+// (64 KiB in newer toolchains) and overflowed unchecked by a long paste.
+EMSCRIPTEN_BINDINGS(velmoran_page) {
+    emscripten::function(
+        "velmoran_input",
+        +[](const std::string& id, const std::string& shown) { platform::web::Input(id, shown); });
 }
