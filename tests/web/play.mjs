@@ -302,10 +302,13 @@ const scenarios = {
 
         await escape();
         await boxCloses('説得\'s second box');
+        // Only what changed is said: one turn in a hundred leaves the anger as it was.
         const said = await waitFor('the new levels being announced', `document.getElementById('announcer').textContent`);
-        for (const words of ['監禁トリオの説得具合 10', `魔王の怒りの塩梅 ${anger}`]) {
+        const angerSaid = `魔王の怒りの塩梅 ${anger}`;
+        for (const words of ['監禁トリオの説得具合 10', ...(anger !== 30 ? [angerSaid] : [])]) {
             if (!said.split('\n').includes(words)) fail(`the announcement ${show(said)} lacks ${words}`);
         }
+        if (anger === 30 && said.includes(angerSaid)) fail(`the announcement ${show(said)} says the unchanged anger`);
         await sleep(300);
         if (await boxText() !== null) fail(`a box came after the turn: ${show(await boxText())}`);
         expect('the ending being shown after the turn', await visible('#ending'), anger >= 100);
