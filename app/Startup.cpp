@@ -36,8 +36,8 @@ platform::ProgramInfo Program() {
 }
 
 void SetUpToolkit() {
-    platform::SetApplicationIdentity({std::string(kProgramName), std::string(kApplicationName),
-                                      VELMORAN_APP_ID, ":/velmoran/icon.png"});
+    platform::SetApplicationIdentity(
+        {std::string(kProgramName), std::string(kApplicationName), VELMORAN_APP_ID});
     // The game speaks Japanese, so the toolkit's own menus and buttons should too; without
     // the catalogue they stay in English and the game plays the same.
     platform::LoadToolkitTranslation("ja");

@@ -1,7 +1,8 @@
 #pragma once
 
-// Who is who on the screen: the one place that ties a minion to its fields, its buttons and
-// its shout.
+// Who is who on the screen: each minion's fields, buttons and shout, by the names of the
+// window's controls. The actions read these; the window (ui/mein.cpp) connects each button to
+// its handler by the same names.
 
 #include <array>
 #include <optional>

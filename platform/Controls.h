@@ -8,6 +8,8 @@
 
 namespace platform {
 
+class Window;
+
 // What every control is, whichever toolkit draws it: the window's registry holds these.
 class Control {
 public:
@@ -15,6 +17,13 @@ public:
     virtual ~Control() = default;
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
+
+    // The window whose registry holds it.
+    Window* owner() const { return m_window; }
+
+private:
+    friend class Window;
+    Window* m_window = nullptr;
 };
 
 class TextField;

@@ -37,6 +37,8 @@ std::optional<FolderItem> ResourcesFolder();
 
 // Tests point the resources folder elsewhere; none restores the real one.
 void OverrideResourcesFolder(std::optional<std::string> path);
+// Where the tests pointed it, for each toolkit's ResourcesFolder.
+const std::optional<std::string>& ResourcesFolderOverride();
 
 // How many picture files have been read since the process started.
 int PictureFileReads();

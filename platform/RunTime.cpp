@@ -17,6 +17,7 @@ struct RunTimeState {
     bool failedOutsideLoop = false;
     int loopResult = 0;
     int quitRequests = 0;
+    bool quitPending = false;
 };
 
 RunTimeState& state() {
@@ -58,6 +59,7 @@ int RunEventLoop() {
     s.loopRunning = true;
     s.loopResult = RunToolkitLoop();
     s.loopRunning = false;
+    s.quitPending = false;
     return s.loopResult;
 }
 
@@ -67,12 +69,17 @@ bool EventLoopRunning() {
 
 void RequestQuit(int code) {
     ++state().quitRequests;
+    state().quitPending = true;
     state().loopResult = code;
     EndToolkitLoop(code);
 }
 
 int QuitRequestCount() {
     return state().quitRequests;
+}
+
+bool MayRunHandler() {
+    return !IsMessageBoxOpen() && !state().quitPending;
 }
 
 void ReportUnhandledException(std::exception_ptr exception) {

@@ -28,6 +28,13 @@ void RequestQuit(int code);
 // watch the event loop end.
 int QuitRequestCount();
 
+// Whether a game handler may start now. Not while a message box is open: its turn would
+// interleave with the one that opened the box (a toolkit's modality holds back the mouse and
+// the keyboard, but not an accessibility action or a page's script). Nor once the game has
+// asked to end and the event loop has yet to. Every input path of every toolkit asks this; what
+// it refuses is dropped, not queued.
+bool MayRunHandler();
+
 // Shows the report of an exception that no game code handled, naming the exception.
 void ReportUnhandledException(std::exception_ptr exception);
 

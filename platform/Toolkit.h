@@ -49,12 +49,26 @@ void ShowMessageBox(const std::string& text, MessageKind kind);
 // The toolkit's run time. Start returns false, after saying why, when it cannot start.
 bool StartToolkit(int& argc, char** argv);
 void StopToolkit();
-// Runs the toolkit's event loop until EndToolkitLoop; returns the code it was ended with.
+// Runs the toolkit's event loop until EndToolkitLoop; returns the code it was ended with. In a
+// browser the page runs the events: this leaves start-up with the module kept running, and the
+// game's end reaches the page from EndToolkitLoop. Built natively, the page returns at once.
 int RunToolkitLoop();
 // Ends the loop once the running handler has returned.
 void EndToolkitLoop(int code);
 
 // Whether the event loop runs now.
 bool EventLoopRunning();
+
+// The pages of a tab panel, counted from 0; any other control has none.
+int PageCount(const Control& panel);
+int SelectedPage(const Control& panel);
+void ShowPage(Control& panel, int index);
+std::string PageName(const Control& panel, int index);
+
+// Has screen readers say the text now, without moving the focus.
+void SayNow(const Window& window, const std::string& text);
+// An announcement is held: the toolkit calls SayHeldAnnouncements once the player's action is
+// over.
+void AnnouncementHeld();
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/Announcements.h"
+#include "platform/Menu.h"
 #include "platform/Toolkit.h"
 
 namespace platform {
@@ -26,6 +28,7 @@ Window::Window(std::string className)
 
 Window::~Window() {
     forget(this);
+    ForgetAnnouncements(*this);
     if (m_view) {
         m_view->ownerGone();
     }
@@ -37,6 +40,7 @@ void Window::viewDestroyed() {
 
 Control& Window::NewControl(ControlKind kind, const std::string& name) {
     Control& control = m_view->createControl(kind, name);
+    control.m_window = this;
     if (kind == ControlKind::TabPanel) {
         m_pagePanel = &control;
     }
@@ -93,12 +97,33 @@ std::vector<Control*> Window::focusChain() const {
 void Window::finishConstruction() {
     m_view->orderFocus(focusChain());
     m_view->show();
+    m_shown = true;
 }
 
 Window* FindLiveWindow(std::string_view className) {
     for (Window* window : liveWindows()) {
         if (window->className() == className) {
             return window;
+        }
+    }
+    return nullptr;
+}
+
+Control* FindLiveControl(std::string_view name) {
+    for (Window* window : liveWindows()) {
+        if (Control* found = window->FindControl(name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+MenuItem* FindLiveMenuItem(std::string_view name) {
+    for (Window* window : liveWindows()) {
+        if (MenuBar* bar = window->menuBarModel()) {
+            if (MenuItem* found = bar->findItem(name)) {
+                return found;
+            }
         }
     }
     return nullptr;

@@ -13,6 +13,7 @@
 namespace platform {
 
 class MenuBar;
+class MenuItem;
 class WindowView;
 
 // A window whose controls live in a registry keyed by name, placed in window coordinates on
@@ -56,6 +57,8 @@ public:
 
     // Sets the focus order of every container by TabIndex and shows the window.
     void finishConstruction();
+    // Whether the player has been shown the window: what changes after is announced.
+    bool shown() const { return m_shown; }
 
     WindowView& view() const { return *m_view; }
 
@@ -79,10 +82,17 @@ private:
     std::vector<FocusSlot> m_focusSlots;
     Control* m_pagePanel = nullptr;
     MenuBar* m_menuBar = nullptr;
+    bool m_shown = false;
 };
 
 // The live window registered under a class name, or null.
 Window* FindLiveWindow(std::string_view className);
+
+// The control of that name in a live window, or null: how a toolkit that is told of an event by
+// name finds the control.
+Control* FindLiveControl(std::string_view name);
+// The item of that name in a live window's menu bar, or null.
+MenuItem* FindLiveMenuItem(std::string_view name);
 
 // Runs Layout and CreateControls, registers the window under its class name while it is
 // open, and shows it. If a hook throws, the half-built window is destroyed and the

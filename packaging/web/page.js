@@ -1,97 +1,125 @@
-// The page's side of the game, run with the module: it passes the player's presses, keys and
-// edits to the game through the module's exports, and runs the menus. Everything it finds, it
-// finds by the ids and roles the game's window gives its elements.
+// The page's side of the game, written into the page's head so that it runs before the window's
+// first state can be touched. It starts the module, passes the player's presses, keys and edits
+// to the game through its exports, and opens and closes the menus. What an input does, and
+// whether the game may take it, the game decides; everything is found by the ids and roles the
+// game's window gives its elements.
 (() => {
-  const box = () => document.getElementById('box');
-  const inGame = (element) => element && element.closest && element.closest('#game');
+  'use strict';
+  const byId = (id) => document.getElementById(id);
+  const box = () => byId('box');
+  const inGame = (element) => element instanceof Element && element.closest('#game') !== null;
+  const isField = (element) => inGame(element) && element.matches('input, textarea');
   // Any text the page hands the game is whole UTF-16: a lone surrogate, which an odd paste can
   // bring, becomes U+FFFD instead of bytes that are no UTF-8.
   const whole = (text) => String(text).replace(
       /[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g, '\uFFFD');
-  const say = (text) => { document.getElementById('status').textContent = text; };
+  const say = (text) => { byId('status').textContent = text; };
+  const NOT_YET = '準備中です。少しお待ちください…';
 
-  // One press at a time: a press whose boxes are open holds the game until they are closed.
+  // The module once its start-up is over. The window's first state is on the page before that,
+  // written when the site was built: what the player does to it meanwhile waits here, in order,
+  // and runs once start-up is over. Typing cannot wait (the field would show what the game never
+  // saw), so it is refused, and said to be.
+  let game = null;
+  const early = [];
+  let earlyPress = false;
+  function whenReady(action) {
+    if (game) return action(game);
+    early.push(action);
+    say(NOT_YET);
+    return undefined;
+  }
+
+  // A press whose boxes are open holds the game, suspended in the module, which cannot be
+  // entered again until they are closed.
   let pressing = false;
   async function press(id) {
-    if (pressing || box().open) return;
+    if (!game) {
+      // One press waits; more before start-up is over would stack turns the player never saw.
+      if (!earlyPress) {
+        earlyPress = true;
+        whenReady(() => press(id));
+      }
+      say(NOT_YET);
+      return;
+    }
+    if (pressing) return;
     pressing = true;
     try {
-      await Module.ccall('velmoran_press', null, ['string'], [id], { async: true });
+      await game.ccall('velmoran_press', null, ['string'], [id], { async: true });
     } finally {
       pressing = false;
     }
   }
 
-  function turnPage(tab, step, focus) {
-    const tabs = [...tab.parentElement.querySelectorAll('[role="tab"]')];
-    const index = tabs.indexOf(tab) + step;
-    Module.ccall('velmoran_turn_page', null, ['string', 'number'], [tab.dataset.panel, index]);
-    const chosen = tabs[((index % tabs.length) + tabs.length) % tabs.length];
-    if (focus === 'tab') chosen.focus();
-    return chosen;
+  const selectedTab = () => document.querySelector('#game [role="tab"][aria-selected="true"]');
+
+  // A tab chosen by a click; the focus stays on it.
+  function choosePage(tab) {
+    whenReady((module) => {
+      module.velmoran_select_page(tab.dataset.panel, Number(tab.dataset.index));
+      selectedTab()?.focus();
+    });
   }
 
-  function selectedTab() {
-    return document.querySelector('#game [role="tab"][aria-selected="true"]');
+  // The arrow keys on a tab: the focus moves to the new tab, which says which page it is.
+  function turnFromTab(tab, step) {
+    whenReady((module) => {
+      module.velmoran_turn_page(tab.dataset.panel, step, false);
+      selectedTab()?.focus();
+    });
   }
 
-  // Ctrl+Tab turns pages as on the desktop, wherever the focus is; the focus follows to the new
-  // page when the page it was on goes away.
+  // Ctrl+Tab turns pages wherever the focus is, and the game says which page it turned to; the
+  // focus follows to the new page when the page it was on goes away.
   function turnFromKeyboard(step) {
     const tab = selectedTab();
     if (!tab) return;
-    const focused = document.activeElement;
-    const chosen = turnPage(tab, step, null);
-    if (focused && focused.closest('[role="tabpanel"]') && !focused.checkVisibility()) {
-      const page = document.getElementById(chosen.getAttribute('aria-controls'));
-      const first = page && page.querySelector('input, textarea, button');
-      (first || chosen).focus();
-    }
+    whenReady((module) => {
+      const focused = document.activeElement;
+      module.velmoran_turn_page(tab.dataset.panel, step, true);
+      if (focused && focused.closest('[role="tabpanel"]') && !focused.checkVisibility()) {
+        const chosen = selectedTab();
+        const page = chosen && byId(chosen.getAttribute('aria-controls'));
+        const first = page && page.querySelector('input, textarea, button');
+        (first || chosen)?.focus();
+      }
+    });
   }
+
+  const quit = () => whenReady((module) => module.velmoran_quit());
 
   // The field the Edit menu acts on: the one that had the focus before the menu bar took it.
   let field = null;
   document.addEventListener('focusin', (event) => {
-    const target = event.target;
-    if (inGame(target) && target.matches('input, textarea')) field = target;
+    if (isField(event.target)) field = event.target;
   });
+  // What the page can tell the game of that field.
+  const fieldState = (target) => target ?
+    [true, target.selectionEnd - target.selectionStart, target.value.length] : [false, 0, 0];
 
-  const selection = (target) => target ? target.selectionEnd - target.selectionStart : 0;
-  const canDo = {
-    EditUndo: (target) => !!target,
-    EditCut: (target) => selection(target) > 0,
-    EditCopy: (target) => selection(target) > 0,
-    EditPaste: (target) => !!target,
-    EditClear: (target) => selection(target) > 0,
-    EditSelectAll: (target) => !!target && target.value.length > 0,
-  };
-
-  async function edit(command) {
-    const target = field;
-    if (!target || !canDo[command](target)) return;
+  // Carries out what the game said an Edit item does.
+  async function edit(command, target) {
     target.focus();
-    switch (command) {
-      case 'EditUndo': document.execCommand('undo'); break;
-      case 'EditCut': document.execCommand('cut'); break;
-      case 'EditCopy': document.execCommand('copy'); break;
-      case 'EditClear': document.execCommand('delete'); break;
-      case 'EditSelectAll': target.select(); break;
-      case 'EditPaste':
-        // A page may read the clipboard only where the browser allows it, and may ask first.
-        try {
-          const text = await navigator.clipboard.readText();
-          target.focus();
-          document.execCommand('insertText', false, whole(text));
-        } catch (error) {
-          say('このブラウザはメニューからの貼り付けを許していません。Ctrl+V で貼り付けてください。');
-        }
-        break;
+    if (command === 'selectAll') {
+      target.select();
+    } else if (command === 'paste') {
+      // A page may read the clipboard only where the browser allows it, and may ask first.
+      try {
+        const text = await navigator.clipboard.readText();
+        target.focus();
+        document.execCommand('insertText', false, whole(text));
+      } catch (error) {
+        say('このブラウザはメニューからの貼り付けを許していません。Ctrl+V で貼り付けてください。');
+      }
+    } else {
+      document.execCommand(command);
     }
   }
 
   // Menus: a menu bar of menu buttons, each opening its list of items.
   const openers = () => [...document.querySelectorAll('#game [role="menubar"] > .menu > button')];
-  const listOf = (opener) => document.getElementById(opener.id + '-items');
+  const listOf = (opener) => byId(opener.id + '-items');
   const itemsOf = (opener) => [...listOf(opener).querySelectorAll('button:not(:disabled)')];
   let returnTo = null;
 
@@ -104,6 +132,8 @@
     returnTo = null;
   }
 
+  // Opens the menu and puts the focus on its first or last item that can act, or on the menu's
+  // own button when none can.
   function openMenu(opener, focusItem) {
     const wasOpen = opener.getAttribute('aria-expanded') === 'true';
     if (!returnTo) {
@@ -115,22 +145,20 @@
       opener.focus();
       return;
     }
-    for (const item of listOf(opener).querySelectorAll('[data-menu="edit"][data-auto-enable]')) {
-      item.disabled = !canDo[item.id](field);
-    }
+    game?.velmoran_menu_opening(opener.id, ...fieldState(field));
     opener.setAttribute('aria-expanded', 'true');
     listOf(opener).hidden = false;
     const items = itemsOf(opener);
-    (focusItem === 'last' ? items[items.length - 1] : items[0] || opener).focus();
+    ((focusItem === 'last' ? items[items.length - 1] : items[0]) || opener).focus();
   }
 
   function choose(item) {
+    const target = field;
     closeMenus(true);
-    if (item.dataset.menu === 'quit') {
-      Module.ccall('velmoran_quit', null, [], []);
-    } else {
-      edit(item.id);
-    }
+    whenReady((module) => {
+      const command = module.velmoran_menu_chosen(item.id, ...fieldState(target));
+      if (command && target) edit(command, target);
+    });
   }
 
   document.addEventListener('click', (event) => {
@@ -140,7 +168,7 @@
     if (button && button.matches('[data-press]')) {
       press(button.id);
     } else if (button && button.getAttribute('role') === 'tab') {
-      turnPage(button, 0, 'tab');
+      choosePage(button);
     } else if (button && button.getAttribute('aria-haspopup') === 'menu') {
       openMenu(button, null);
     } else if (button && button.closest('[role="menu"]')) {
@@ -150,7 +178,9 @@
     }
   });
   document.addEventListener('pointerdown', (event) => {
-    if (!event.target.closest || !event.target.closest('[role="menubar"]')) closeMenus(false);
+    if (!(event.target instanceof Element) || !event.target.closest('[role="menubar"]')) {
+      closeMenus(false);
+    }
   });
 
   function menuKeys(event) {
@@ -160,16 +190,20 @@
     const all = openers();
     const inList = listOf(opener).contains(event.target);
     const items = itemsOf(opener);
-    const step = (list, from, by) => list[(list.indexOf(from) + by + list.length) % list.length];
+    // The next item round from the focused one; the first or last when none of them has it.
+    const step = (list, from, by) => {
+      const at = list.indexOf(from);
+      return list[at < 0 ? (by > 0 ? 0 : list.length - 1) : (at + by + list.length) % list.length];
+    };
     switch (event.key) {
       case 'Escape': closeMenus(true); break;
       case 'ArrowRight': openMenu(step(all, opener, 1), inList ? 'first' : null); break;
       case 'ArrowLeft': openMenu(step(all, opener, -1), inList ? 'first' : null); break;
       case 'ArrowDown':
-        if (inList) step(items, event.target, 1).focus(); else openMenu(opener, 'first');
+        if (inList) step(items, event.target, 1)?.focus(); else openMenu(opener, 'first');
         break;
       case 'ArrowUp':
-        if (inList) step(items, event.target, -1).focus(); else openMenu(opener, 'last');
+        if (inList) step(items, event.target, -1)?.focus(); else openMenu(opener, 'last');
         break;
       case 'Enter': case ' ':
         if (inList) choose(event.target); else openMenu(opener, 'first');
@@ -193,29 +227,34 @@
       }
       return;
     }
-    if (!document.getElementById('game')) return;
-    const target = event.target;
     if (menuKeys(event)) return;
+    const target = event.target;
     const ctrl = event.ctrlKey || event.metaKey;
     if (ctrl && (event.key === 'Tab' || event.key === 'PageDown' || event.key === 'PageUp')) {
       turnFromKeyboard(event.key === 'PageUp' || event.shiftKey ? -1 : 1);
       event.preventDefault();
     } else if (ctrl && !event.shiftKey && !event.altKey && event.key.toLowerCase() === 'q') {
-      Module.ccall('velmoran_quit', null, [], []);
+      quit();
       event.preventDefault();
-    } else if (event.key === 'F10' && !ctrl) {
+    } else if (event.key === 'F10' && !ctrl && openers().length) {
       openMenu(openers()[0], 'first');
       event.preventDefault();
-    } else if (target.getAttribute && target.getAttribute('role') === 'tab') {
+    } else if (inGame(target) && target.getAttribute('role') === 'tab') {
       const steps = { ArrowRight: 1, ArrowLeft: -1 };
       if (event.key in steps) {
-        turnPage(target, steps[event.key], 'tab');
+        turnFromTab(target, steps[event.key]);
         event.preventDefault();
       }
-    } else if (inGame(target) && target.matches('input[data-keydown]')) {
-      const key = event.key.length <= 2 ? event.key : '';
-      if (Module.ccall('velmoran_key_down', 'number', ['string', 'string'], [target.id, whole(key)])) {
-        event.preventDefault();
+    } else if (isField(target)) {
+      if (!game) {
+        // The Tab key only moves on; every other key would edit a field the game cannot read yet.
+        if (event.key !== 'Tab' && !['Shift', 'Control', 'Alt', 'Meta'].includes(event.key)) {
+          event.preventDefault();
+          say(NOT_YET);
+        }
+      } else if (target.matches('input[data-keydown]')) {
+        const key = event.key.length <= 2 ? event.key : '';
+        if (game.velmoran_key_down(target.id, whole(key))) event.preventDefault();
       }
     }
   });
@@ -228,25 +267,58 @@
     altAlone = false;
   });
 
+  // Edits that come by no key (a paste from the context menu, a drop) are refused the same way
+  // until the game can read them.
+  for (const type of ['beforeinput', 'paste', 'cut', 'drop']) {
+    document.addEventListener(type, (event) => {
+      if (!game && isField(event.target)) {
+        event.preventDefault();
+        say(NOT_YET);
+      }
+    }, true);
+  }
   document.addEventListener('input', (event) => {
     const target = event.target;
     if (inGame(target) && target.matches('input')) {
-      Module['velmoran_input'](target.id, whole(target.value));
+      const shown = whole(target.value);
+      // An input method's word cannot be refused; the game takes it once it can.
+      whenReady((module) => module.velmoran_input(target.id, shown));
     }
   });
 
-  // Once start-up has put the window in place of its first state, the focus goes back where it
-  // was, and a press made before is run.
-  let focusedId = '';
-  Module['preRun'] = [() => { focusedId = document.activeElement ? document.activeElement.id : ''; }];
-  Module['postRun'] = [() => {
-    const focused = focusedId && document.getElementById(focusedId);
-    if (focused && inGame(focused)) focused.focus();
+  // A new game is a fresh start of the page: every field back to its first text.
+  document.addEventListener('click', (event) => {
+    if (event.target instanceof Element && event.target.closest('#again')) location.reload();
+  });
+
+  function ended(code) {
+    byId('ending-text').textContent =
+        code === 0 ? '物語はおしまいです。' : '思いがけず止まってしまいました。';
+    byId('stage').hidden = true;
+    say('');
+    byId('ending').hidden = false;
+    byId('again').focus();
+  }
+
+  function broke() {
+    say('思いがけず止まってしまいました。ページを読み込み直してください。');
+    byId('stage').inert = true;
+  }
+
+  async function ready(module) {
+    game = module;
     document.documentElement.dataset.state = 'ready';
     say('');
-    window.velmoranFit();
-    const pending = window.velmoranPending;
-    window.velmoranPending = null;
-    if (pending) press(pending);
-  }];
+    for (const action of early.splice(0)) await action(module);
+  }
+
+  const script = document.createElement('script');
+  script.src = 'velmoran.js';
+  script.async = true;
+  script.onload = () => {
+    // The module's run time calls these.
+    createVelmoran({ gameEnded: ended, onAbort: broke }).then(ready, broke);
+  };
+  script.onerror = () => say('ゲームを読み込めませんでした。ページを読み込み直してください。');
+  document.head.append(script);
 })();

@@ -1,21 +1,20 @@
-// Writes the game's window as HTML, built by the same start-up and the same tables as in the
+// Writes the game's window as HTML, built by the game's own start-up and tables, as in the
 // browser: the page shows it at once, while the browser fetches and starts the module.
 //   velmoran_first_state > first-state.html
 
 #include <iostream>
 
 #include "app/Startup.h"
-#include "platform/RunTime.h"
 #include "platform/web/Page.h"
 
 int main(int argc, char** argv) {
-    if (!platform::StartRunTime(argc, argv)) {
-        return 1;
+    const int status = app::RunGame(argc, argv);
+    if (status == 0) {
+        // Start-up in the browser takes over the window it finds here when it would build the
+        // same one, which this tells it.
+        platform::web::Element& game = platform::web::GameElement();
+        game.setAttribute("data-first-state", platform::web::Fingerprint(game.innerHtml()));
+        std::cout << game.html() << '\n';
     }
-    app::SetUpToolkit();
-    app::RegisterClasses();
-    platform::InitialiseFramework(&app::_Startup);
-    std::cout << platform::web::GameElement().html() << '\n';
-    app::FinaliseModule();
-    return platform::StopRunTime();
+    return status;
 }

@@ -14,8 +14,13 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Announcements.h"
 #include "platform/Messages.h"
+#include "platform/RunTime.h"
+#include "platform/Toolkit.h"
 #include "platform/qt/Controls.h"
+#include "platform/qt/QtText.h"
+#include "platform/qt/WindowWidget.h"
 
 namespace platform {
 
@@ -121,7 +126,7 @@ protected:
     QString wholeText() const override { return plainText(); }
 
 private:
-    bool mayEdit() const { return !IsMessageBoxOpen() && !readOnly(); }
+    bool mayEdit() const { return MayRunHandler() && !readOnly(); }
 };
 
 // Qt's own interface for a line edit reports every character as a text-attribute run of its
@@ -283,10 +288,6 @@ public:
         setFocusPolicy(Qt::NoFocus);
         resize(1, 1);
         lower();
-        // A box shows its own text first; what the turn changed comes once the box is gone.
-        m_retry.setSingleShot(true);
-        m_retry.setInterval(100);
-        connect(&m_retry, &QTimer::timeout, this, [this] { sayPending(); });
         // With a screen reader on, Qt 6.11 makes the interface of a widget while the widget is
         // built, when it is no announcer yet but a plain widget; a stale one is dropped, so that
         // the next question reaches the factory.
@@ -296,39 +297,11 @@ public:
         }
     }
 
-    void say(const QWidget& about, const QString& text) {
-        const auto earlier =
-            std::find_if(m_pending.begin(), m_pending.end(),
-                         [&](const auto& pending) { return pending.first == &about; });
-        if (earlier != m_pending.end()) {
-            m_pending.erase(earlier);
-        }
-        m_pending.emplace_back(&about, text);
-        QTimer::singleShot(0, this, [this] { sayPending(); });
-    }
-
-private:
-    void sayPending() {
-        if (m_pending.empty()) {
-            return;
-        }
-        if (IsMessageBoxOpen()) {
-            m_retry.start();
-            return;
-        }
-        QStringList texts;
-        for (const auto& pending : m_pending) {
-            texts.append(pending.second);
-        }
-        m_pending.clear();
-        setAccessibleName(texts.join(QStringLiteral("、")));
+    void say(const QString& text) {
+        setAccessibleName(text);
         hide();
         show();
     }
-
-    // Only the latest text of each control: a page turned twice is said once.
-    std::vector<std::pair<const QWidget*, QString>> m_pending;
-    QTimer m_retry;
 };
 
 // Qt tells the accessibility bus an item's shortcut where screen readers on Linux expect the
@@ -503,15 +476,33 @@ void InstallAccessibility() {
     (void)installed;
 }
 
-void Announce(QWidget& within, const QString& text) {
-    QWidget& window = *within.window();
-    for (QObject* child : window.children()) {
+void SayNow(const Window& window, const std::string& text) {
+    QWidget& widget = Widget(window);
+    for (QObject* child : widget.children()) {
         if (auto* announcer = dynamic_cast<Announcer*>(child)) {
-            announcer->say(within, text);
+            announcer->say(toQString(text));
             return;
         }
     }
-    (new Announcer(window))->say(within, text);
+    (new Announcer(widget))->say(toQString(text));
+}
+
+// Said once the handler has returned to the event loop; a box shows its own text first, and
+// what the turn changed comes once the box is gone.
+void AnnouncementHeld() {
+    static QPointer<QTimer> timer;
+    if (timer == nullptr) {
+        timer = new QTimer(qApp);
+        timer->setSingleShot(true);
+        QObject::connect(timer, &QTimer::timeout, timer, [] {
+            if (!SayHeldAnnouncements() && AnnouncementsHeld()) {
+                timer->start(100);
+            }
+        });
+    }
+    if (!timer->isActive()) {
+        timer->start(0);
+    }
 }
 
 }  // namespace platform

@@ -12,9 +12,4 @@ namespace platform {
 // exists.
 void InstallAccessibility();
 
-// Has a screen reader say the text about a control without moving the focus, once no message
-// box is open. Texts asked for in the meantime are said together, in order, the latest for
-// each control.
-void Announce(QWidget& within, const QString& text);
-
 }  // namespace platform

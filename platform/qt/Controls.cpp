@@ -7,7 +7,8 @@
 #include <QShortcut>
 #include <limits>
 
-#include "platform/qt/Accessibility.h"
+#include "platform/Pages.h"
+#include "platform/Toolkit.h"
 #include "platform/qt/Picture.h"
 #include "platform/qt/QtText.h"
 
@@ -114,14 +115,7 @@ TabPanel::TabPanel(QWidget* parent) : QTabWidget(parent) {
     connect(this, &QTabWidget::currentChanged, this, [this] { updatePageVisibility(); });
     // The page controls stand outside the panel, so its own Ctrl+Tab handling would only
     // work from the tab bar; these work from anywhere in the window.
-    const auto turn = [this](int step) {
-        if (count() > 0) {
-            setCurrentIndex((currentIndex() + step + count()) % count());
-            // The focus lands on the new page's first field; a screen reader would not say
-            // which page that is.
-            Announce(*this, tabText(currentIndex()));
-        }
-    };
+    const auto turn = [this](int step) { TurnPage(*this, step); };
     const std::pair<QKeyCombination, int> keys[] = {
         {Qt::CTRL | Qt::Key_Tab, 1},
         {Qt::CTRL | Qt::Key_PageDown, 1},
@@ -159,6 +153,23 @@ void TabPanel::updatePageVisibility() {
 
 void TabPanel::showIfOnCurrentPage(int page, QWidget& control) const {
     control.setVisible(page == currentIndex() + 1);
+}
+
+int PageCount(const Control& panel) {
+    const auto* tabs = dynamic_cast<const TabPanel*>(&panel);
+    return tabs != nullptr ? tabs->count() : 0;
+}
+
+int SelectedPage(const Control& panel) {
+    return dynamic_cast<const TabPanel&>(panel).currentIndex();
+}
+
+void ShowPage(Control& panel, int index) {
+    dynamic_cast<TabPanel&>(panel).setCurrentIndex(index);
+}
+
+std::string PageName(const Control& panel, int index) {
+    return toStdString(dynamic_cast<const TabPanel&>(panel).tabText(index));
 }
 
 }  // namespace platform

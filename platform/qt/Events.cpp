@@ -3,7 +3,6 @@
 #include <QKeyEvent>
 #include <memory>
 
-#include "platform/Messages.h"
 #include "platform/RunTime.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/QtText.h"
@@ -11,13 +10,6 @@
 namespace platform {
 
 namespace {
-
-// Qt's modality holds back the mouse and the keyboard, but an accessibility action still
-// reaches a control behind an open box. No game handler may start while a box is open: its
-// turn would interleave with the one that opened the box. The press is dropped, not queued.
-bool mayRunHandler() {
-    return !IsMessageBoxOpen();
-}
 
 class KeyDownFilter final : public QObject {
 public:
@@ -28,7 +20,7 @@ public:
         if (watched != &m_field || event->type() != QEvent::KeyPress) {
             return false;
         }
-        if (!mayRunHandler()) {
+        if (!MayRunHandler()) {
             // The field stays as it was, like every other field behind the box.
             return true;
         }
@@ -54,10 +46,10 @@ void ConnectEvent(PushButton& button, ActionHandler handler) {
     // behind a box stays dropped even when the box is gone by the time it lands.
     auto pressedBehindBox = std::make_shared<bool>(false);
     QObject::connect(&button, &QPushButton::pressed, &button,
-                     [pressedBehindBox] { *pressedBehindBox = !mayRunHandler(); });
+                     [pressedBehindBox] { *pressedBehindBox = !MayRunHandler(); });
     QObject::connect(&button, &QPushButton::clicked, &button,
                      [&button, pressedBehindBox, handler = std::move(handler)] {
-                         const bool dropped = *pressedBehindBox || !mayRunHandler();
+                         const bool dropped = *pressedBehindBox || !MayRunHandler();
                          *pressedBehindBox = false;
                          if (!dropped) {
                              InvokeHandler([&button, &handler] { handler(button); });

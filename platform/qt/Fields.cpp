@@ -1,7 +1,7 @@
 #include "platform/Fields.h"
 
+#include "platform/Announcements.h"
 #include "platform/Window.h"
-#include "platform/qt/Accessibility.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/QtText.h"
 
@@ -18,13 +18,7 @@ void SetFieldText(TextField& field, std::string_view text) {
     }
     field.setText(wanted);
     // A player who cannot see the window hears what the game changed in it.
-    if (field.window()->isVisible()) {
-        Announce(field, field.accessibleName() + QLatin1Char(' ') + wanted);
-    }
-}
-
-TextField& FindTextField(const Window& window, std::string_view name) {
-    return window.control<TextField>(name);
+    Announce(field, toStdString(field.accessibleName() + QLatin1Char(' ') + wanted));
 }
 
 }  // namespace platform

@@ -22,11 +22,6 @@ namespace platform {
 
 namespace {
 
-std::optional<std::string>& resourcesOverride() {
-    static std::optional<std::string> path;
-    return path;
-}
-
 int& readCount() {
     static int reads = 0;
     return reads;
@@ -165,8 +160,8 @@ constexpr QStringView kResourcesFromExecutable = u"../Resources";
 // Empty when the executable's folder cannot be found: a path relative to the current
 // folder could show someone else's pictures.
 QString resourcesPath() {
-    if (resourcesOverride()) {
-        return toQString(*resourcesOverride());
+    if (ResourcesFolderOverride()) {
+        return toQString(*ResourcesFolderOverride());
     }
     const QString executableFolder = QCoreApplication::applicationDirPath();
 #if defined(Q_OS_LINUX)
@@ -208,10 +203,6 @@ std::optional<FolderItem> ResourcesFolder() {
         return std::nullopt;
     }
     return FolderItem(toStdString(QDir::cleanPath(path)));
-}
-
-void OverrideResourcesFolder(std::optional<std::string> path) {
-    resourcesOverride() = std::move(path);
 }
 
 int PictureFileReads() {

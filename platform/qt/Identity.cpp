@@ -12,9 +12,8 @@ namespace platform {
 void ApplyIdentity(const ApplicationIdentity& identity) {
     QCoreApplication::setApplicationName(toQString(identity.name));
     QGuiApplication::setDesktopFileName(toQString(identity.desktopId));
-    if (!identity.iconResource.empty()) {
-        QApplication::setWindowIcon(QIcon(toQString(identity.iconResource)));
-    }
+    // Compiled in (CMakeLists.txt), so that start-up reads no extra file.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/velmoran/icon.png")));
 }
 
 }  // namespace platform

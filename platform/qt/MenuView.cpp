@@ -7,11 +7,10 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QTextEdit>
-#include <array>
 #include <string_view>
 
+#include "platform/EditCommands.h"
 #include "platform/Menu.h"
-#include "platform/Messages.h"
 #include "platform/RunTime.h"
 #include "platform/qt/QtText.h"
 
@@ -19,116 +18,73 @@ namespace platform {
 
 namespace {
 
-enum EditCommand { Undo, Cut, Copy, Paste, Clear, SelectAll, NotAnEditCommand };
-
-// The framework gives these item names their standard meaning.
-EditCommand editCommandNamed(std::string_view name) {
-    static constexpr std::array<std::string_view, 6> names = {
-        "EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"};
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (names[i] == name) {
-            return static_cast<EditCommand>(i);
-        }
-    }
-    return NotAnEditCommand;
-}
-
 bool clipboardHasText() {
     const QMimeData* data = QApplication::clipboard()->mimeData();
     return data != nullptr && data->hasText();
 }
 
-bool canAct(EditCommand command, const QLineEdit& field) {
-    const bool writable = !field.isReadOnly();
-    const bool revealing = field.echoMode() == QLineEdit::Normal;
-    switch (command) {
-        case Undo:
-            return writable && field.isUndoAvailable();
-        case Cut:
-            return writable && revealing && field.hasSelectedText();
-        case Copy:
-            return revealing && field.hasSelectedText();
-        case Paste:
-            return writable && clipboardHasText();
-        case Clear:
-            return writable && field.hasSelectedText();
-        case SelectAll:
-            return !field.text().isEmpty();
-        case NotAnEditCommand:
-            break;
-    }
-    return false;
+EditTarget targetOf(const QLineEdit& field) {
+    return {.exists = true,
+            .writable = !field.isReadOnly(),
+            .revealing = field.echoMode() == QLineEdit::Normal,
+            .hasSelection = field.hasSelectedText(),
+            .hasText = !field.text().isEmpty(),
+            .undoAvailable = field.isUndoAvailable(),
+            .clipboardHasText = clipboardHasText()};
 }
 
-bool canAct(EditCommand command, const QTextEdit& area) {
-    const bool writable = !area.isReadOnly();
-    const bool selected = area.textCursor().hasSelection();
-    switch (command) {
-        case Undo:
-            return writable && area.document()->isUndoAvailable();
-        case Cut:
-            return writable && selected;
-        case Copy:
-            return selected;
-        case Paste:
-            return writable && area.canPaste();
-        case Clear:
-            return writable && selected;
-        case SelectAll:
-            return !area.document()->isEmpty();
-        case NotAnEditCommand:
-            break;
-    }
-    return false;
+EditTarget targetOf(const QTextEdit& area) {
+    return {.exists = true,
+            .writable = !area.isReadOnly(),
+            .hasSelection = area.textCursor().hasSelection(),
+            .hasText = !area.document()->isEmpty(),
+            .undoAvailable = area.document()->isUndoAvailable(),
+            .clipboardHasText = clipboardHasText()};
 }
 
 void act(EditCommand command, QLineEdit& field) {
     switch (command) {
-        case Undo:
+        case EditCommand::Undo:
             return field.undo();
-        case Cut:
+        case EditCommand::Cut:
             return field.cut();
-        case Copy:
+        case EditCommand::Copy:
             return field.copy();
-        case Paste:
+        case EditCommand::Paste:
             return field.paste();
-        case Clear:
+        case EditCommand::Clear:
             return field.del();
-        case SelectAll:
+        case EditCommand::SelectAll:
             return field.selectAll();
-        case NotAnEditCommand:
-            break;
     }
 }
 
 void act(EditCommand command, QTextEdit& area) {
     switch (command) {
-        case Undo:
+        case EditCommand::Undo:
             return area.undo();
-        case Cut:
+        case EditCommand::Cut:
             return area.cut();
-        case Copy:
+        case EditCommand::Copy:
             return area.copy();
-        case Paste:
+        case EditCommand::Paste:
             return area.paste();
-        case Clear: {
+        case EditCommand::Clear: {
             QTextCursor cursor = area.textCursor();
             cursor.removeSelectedText();
             return area.setTextCursor(cursor);
         }
-        case SelectAll:
+        case EditCommand::SelectAll:
             return area.selectAll();
-        case NotAnEditCommand:
-            break;
     }
 }
 
 bool canActOn(QWidget* target, EditCommand command) {
     if (auto* field = qobject_cast<QLineEdit*>(target)) {
-        return canAct(command, *field);
+        return CanAct(command, targetOf(*field));
     }
     if (auto* area = qobject_cast<QTextEdit*>(target)) {
-        return canAct(command, *area);
+        return CanAct(command, targetOf(*area));
     }
     return false;
 }
@@ -203,19 +159,18 @@ QAction* MenuView::addAction(QMenu& menu, const MenuItem& item) {
         // Modality keeps the keyboard off the menu while a box is open, but an accessibility
         // action still reaches it; quitting then would cut the running turn short.
         QObject::connect(action, &QAction::triggered, action, [] {
-            if (!IsMessageBoxOpen()) {
+            if (MayRunHandler()) {
                 RequestQuit(0);
             }
         });
         return action;
     }
-    const EditCommand command = editCommandNamed(item.name());
-    if (command != NotAnEditCommand) {
+    if (const auto command = EditCommandNamed(item.name())) {
         if (item.autoEnable()) {
-            m_editActions.emplace_back(action, command);
+            m_editActions.emplace_back(action, *command);
         }
-        QObject::connect(action, &QAction::triggered, action, [this, command] {
-            if (!IsMessageBoxOpen()) {
+        QObject::connect(action, &QAction::triggered, action, [this, command = *command] {
+            if (MayRunHandler()) {
                 InvokeHandler([target = editTarget(), command] { actOn(target, command); });
             }
         });
@@ -231,7 +186,7 @@ QWidget* MenuView::editTarget() const {
 void MenuView::updateEnabled() {
     QWidget* target = editTarget();
     for (const auto& [action, command] : m_editActions) {
-        action->setEnabled(canActOn(target, static_cast<EditCommand>(command)));
+        action->setEnabled(canActOn(target, command));
     }
 }
 

@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "platform/EditCommands.h"
+
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -32,7 +34,7 @@ private:
     QWidget* editTarget() const;
 
     QMenuBar& m_bar;
-    std::vector<std::pair<QAction*, int>> m_editActions;
+    std::vector<std::pair<QAction*, EditCommand>> m_editActions;
     QMetaObject::Connection m_focusWatch;
     QPointer<QWidget> m_focusBeforeMenu;
 };

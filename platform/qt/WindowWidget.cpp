@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "platform/ControlLookup.h"
-#include "platform/Messages.h"
+#include "platform/RunTime.h"
 #include "platform/qt/Accessibility.h"
 #include "platform/qt/MenuView.h"
 #include "platform/qt/QtText.h"
@@ -90,7 +90,7 @@ void WindowWidget::showMenuBar(const MenuBar& menuBar) {
 void WindowWidget::closeEvent(QCloseEvent* event) {
     // The window system already holds a close back while a box is open, but a close asked
     // for in code or through the accessibility bus is not: the box's turn must finish first.
-    if (IsMessageBoxOpen()) {
+    if (!MayRunHandler()) {
         event->ignore();
         return;
     }

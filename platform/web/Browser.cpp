@@ -7,96 +7,68 @@
 
 #include <string>
 
-#include "platform/web/Dom.h"
 #include "platform/web/Events.h"
+#include "platform/web/Live.h"
 #include "platform/web/Page.h"
 
 namespace platform::web {
 
 using emscripten::val;
 
-struct Element::Node {
-    val element;
-};
-
 namespace {
 
 // Texts cross as std::string: embind reads a std::string as UTF-8, a const char* as Latin-1.
-val document() {
-    return val::global("document");
-}
+class BrowserElement final : public LiveElement {
+public:
+    explicit BrowserElement(val element) : m_element(std::move(element)) {}
+
+    void setAttribute(std::string_view name, std::string_view value) override {
+        m_element.call<void>("setAttribute", std::string(name), std::string(value));
+    }
+    void removeAttribute(std::string_view name) override {
+        m_element.call<void>("removeAttribute", std::string(name));
+    }
+    std::optional<std::string> attribute(std::string_view name) const override {
+        val value = m_element.call<val>("getAttribute", std::string(name));
+        return value.isNull() ? std::nullopt : std::optional(value.as<std::string>());
+    }
+    void setText(std::string_view text) override {
+        m_element.set("textContent", std::string(text));
+    }
+    std::string text() const override { return m_element["textContent"].as<std::string>(); }
+    void setValue(std::string_view value) override { m_element.set("value", std::string(value)); }
+    std::string value() const override { return m_element["value"].as<std::string>(); }
+    void setStyle(std::string_view property, std::string_view value) override {
+        m_element["style"].call<void>("setProperty", std::string(property), std::string(value));
+    }
+    std::string style(std::string_view property) const override {
+        return m_element["style"].call<std::string>("getPropertyValue", std::string(property));
+    }
+    void append(LiveElement& child) override {
+        m_element.call<void>("append", static_cast<BrowserElement&>(child).m_element);
+    }
+    void remove() override { m_element.call<void>("remove"); }
+    void empty() override { m_element.call<void>("replaceChildren"); }
+    void appendHtml(std::string_view html) override {
+        m_element.call<void>("insertAdjacentHTML", std::string("beforeend"), std::string(html));
+    }
+    int childCount() const override { return m_element["childElementCount"].as<int>(); }
+    std::unique_ptr<LiveElement> child(int index) const override {
+        return std::make_unique<BrowserElement>(m_element["children"][index]);
+    }
+
+private:
+    val m_element;
+};
 
 }  // namespace
 
-Element::Element(std::string_view tag)
-    : m_node(
-          std::make_shared<Node>(Node{document().call<val>("createElement", std::string(tag))})) {}
-
-Element Element::byId(std::string_view id) {
-    val found = document().call<val>("getElementById", std::string(id));
+std::optional<Element> PageElement(std::string_view id) {
+    val found = val::global("document").call<val>("getElementById", std::string(id));
     if (found.isNull()) {
-        Element made("div");
-        made.setAttribute("id", id);
-        return made;
+        return std::nullopt;
     }
-    return Element(std::make_shared<Node>(Node{found}));
-}
-
-void Element::setAttribute(std::string_view name, std::string_view value) {
-    m_node->element.call<void>("setAttribute", std::string(name), std::string(value));
-}
-
-void Element::removeAttribute(std::string_view name) {
-    m_node->element.call<void>("removeAttribute", std::string(name));
-}
-
-std::string Element::attribute(std::string_view name) const {
-    val value = m_node->element.call<val>("getAttribute", std::string(name));
-    return value.isNull() ? std::string() : value.as<std::string>();
-}
-
-bool Element::hasAttribute(std::string_view name) const {
-    return m_node->element.call<bool>("hasAttribute", std::string(name));
-}
-
-void Element::setHidden(bool hidden) {
-    m_node->element.set("hidden", hidden);
-}
-
-void Element::setText(std::string_view text) {
-    m_node->element.set("textContent", std::string(text));
-}
-
-std::string Element::text() const {
-    return m_node->element["textContent"].as<std::string>();
-}
-
-void Element::setValue(std::string_view value) {
-    m_node->element.set("value", std::string(value));
-}
-
-std::string Element::value() const {
-    return m_node->element["value"].as<std::string>();
-}
-
-void Element::setStyle(std::string_view property, std::string_view value) {
-    m_node->element["style"].call<void>("setProperty", std::string(property), std::string(value));
-}
-
-std::string Element::style(std::string_view property) const {
-    return m_node->element["style"].call<std::string>("getPropertyValue", std::string(property));
-}
-
-void Element::append(const Element& child) {
-    m_node->element.call<void>("append", child.m_node->element);
-}
-
-void Element::replaceChildren(const Element& child) {
-    m_node->element.call<void>("replaceChildren", child.m_node->element);
-}
-
-std::string Element::html() const {
-    return m_node->element["outerHTML"].as<std::string>();
+    return Element::fromPage(std::make_unique<BrowserElement>(found));
 }
 
 // Resolves once the box is closed, by its button, Enter or Escape.
@@ -128,32 +100,49 @@ void EndPage(int code) {
 
 }  // namespace platform::web
 
-// The page's script enters the game only through these and velmoran_input below. A press may open
-// message boxes, so the page calls it as an asynchronous call that the boxes can suspend.
-extern "C" {
-
-EMSCRIPTEN_KEEPALIVE void velmoran_press(const char* id) {
+// The page's script enters the game only through these. A press may open message boxes, so the
+// page calls it as an asynchronous call that the boxes can suspend (embind's calls cannot be).
+extern "C" EMSCRIPTEN_KEEPALIVE void velmoran_press(const char* id) {
     platform::web::Press(id);
 }
 
-EMSCRIPTEN_KEEPALIVE int velmoran_key_down(const char* id, const char* key) {
-    return platform::web::KeyDown(id, key) ? 1 : 0;
+namespace {
+
+// What the page knows of the field the Edit menu acts on. Undo and the clipboard it cannot know.
+platform::EditTarget editTarget(bool exists, int selected, int length) {
+    return {.exists = exists, .hasSelection = selected > 0, .hasText = length > 0};
 }
 
-EMSCRIPTEN_KEEPALIVE void velmoran_turn_page(const char* panel, int index) {
-    platform::web::TurnPage(panel, index);
-}
+}  // namespace
 
-EMSCRIPTEN_KEEPALIVE void velmoran_quit() {
-    platform::web::ChooseQuit();
-}
-}
-
-// A field's text is as long as the player pastes it, so it crosses as a std::string, which
-// embind copies to the heap: a ccall copies its strings to the module's stack, which is small
-// (64 KiB in newer toolchains) and overflowed unchecked by a long paste.
+// Texts cross as std::string, which embind copies to the heap: a field's text is as long as the
+// player pastes it, and a ccall would copy it to the module's small stack (64 KiB in newer
+// toolchains), overflowing it unchecked.
 EMSCRIPTEN_BINDINGS(velmoran_page) {
+    using namespace platform::web;
     emscripten::function(
         "velmoran_input",
-        +[](const std::string& id, const std::string& shown) { platform::web::Input(id, shown); });
+        +[](const std::string& id, const std::string& shown) { Input(id, shown); });
+    emscripten::function(
+        "velmoran_key_down",
+        +[](const std::string& id, const std::string& key) { return KeyDown(id, key); });
+    emscripten::function(
+        "velmoran_select_page",
+        +[](const std::string& panel, int index) { SelectPage(panel, index); });
+    emscripten::function(
+        "velmoran_turn_page", +[](const std::string& panel, int step, bool said) {
+            TurnPage(panel, step, said ? platform::PageTurn::Said : platform::PageTurn::Quiet);
+        });
+    emscripten::function(
+        "velmoran_quit", +[] { ChooseQuit(); });
+    emscripten::function(
+        "velmoran_menu_opening",
+        +[](const std::string& menu, bool exists, int selected, int length) {
+            MenuOpening(menu, editTarget(exists, selected, length));
+        });
+    emscripten::function(
+        "velmoran_menu_chosen",
+        +[](const std::string& item, bool exists, int selected, int length) {
+            return ChooseMenuItem(item, editTarget(exists, selected, length));
+        });
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Toolkit.h"
 #include "platform/web/Picture.h"
 
 namespace platform {
@@ -175,6 +176,23 @@ void TabPanel::select(int index) {
     for (int i = 0; i < static_cast<int>(m_pages.size()); ++i) {
         m_pages[i].setHidden(i != index);
     }
+}
+
+int PageCount(const Control& panel) {
+    const auto* tabs = dynamic_cast<const TabPanel*>(&panel);
+    return tabs != nullptr ? tabs->count() : 0;
+}
+
+int SelectedPage(const Control& panel) {
+    return dynamic_cast<const TabPanel&>(panel).selected();
+}
+
+void ShowPage(Control& panel, int index) {
+    dynamic_cast<TabPanel&>(panel).select(index);
+}
+
+std::string PageName(const Control& panel, int index) {
+    return dynamic_cast<const TabPanel&>(panel).tabText(index);
 }
 
 }  // namespace platform

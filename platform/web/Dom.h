@@ -1,8 +1,9 @@
 #pragma once
 
-// The few things the game does to the page's elements. In the browser an Element is the page's
-// own element, reached through embind; built natively it is a node of a tree that is written
-// out as HTML, which is how the page's first state is written at build time from the same code.
+// The few things the game does to the page's elements. An Element is a node of a tree that is
+// written out as HTML, which is how the page's first state is written at build time; in the
+// browser the same tree, once it stands on the page, is mirrored by the page's own elements
+// (Live.h), which it takes over from the first state rather than building them again.
 
 #include <memory>
 #include <string>
@@ -10,12 +11,18 @@
 
 namespace platform::web {
 
+class LiveElement;
+
 class Element {
 public:
     // A new element, not yet on the page.
     explicit Element(std::string_view tag);
-    // The element of the page with that id; a new <div> when there is none.
+    // The element of the page with that id. A page without it is not the game's page: the
+    // nil-object exception says which is missing, in the browser and natively alike. Natively
+    // the page's own elements (Page.h) are made on first asking, as the page is written with them.
     static Element byId(std::string_view id);
+    // An element of the page itself, for the page's side of the toolkit (Live.h).
+    static Element fromPage(std::unique_ptr<LiveElement> live);
 
     void setAttribute(std::string_view name, std::string_view value);
     void removeAttribute(std::string_view name);
@@ -39,8 +46,9 @@ public:
     // Puts the element in place of everything this element holds.
     void replaceChildren(const Element& child);
 
-    // The element as HTML, itself and all it holds.
+    // The element as HTML, itself and all it holds; what it holds.
     std::string html() const;
+    std::string innerHtml() const;
 
     struct Node;
     const std::shared_ptr<Node>& node() const { return m_node; }
@@ -49,5 +57,9 @@ private:
     explicit Element(std::shared_ptr<Node> node) : m_node(std::move(node)) {}
     std::shared_ptr<Node> m_node;
 };
+
+// A short name for a piece of HTML, the same in every build: the page's first state carries the
+// one of the window written into it (data-first-state), for start-up to know it.
+std::string Fingerprint(std::string_view html);
 
 }  // namespace platform::web

@@ -1,11 +1,17 @@
-// Elements built natively: a tree that is written out as HTML. The page's first state is
-// written this way at build time, and the tests read the tree.
+// The game's elements: a tree built in the module, written out as HTML. The page's first state is
+// written this way at build time, and the tests read the tree. In the browser the tree is built
+// the same way, and then takes over the page's own elements of that first state rather than
+// building them again (Element::replaceChildren): from then on each change is made to both.
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <vector>
 
+#include "platform/Exceptions.h"
 #include "platform/web/Dom.h"
+#include "platform/web/Live.h"
+#include "platform/web/Page.h"
 
 namespace platform::web {
 
@@ -17,6 +23,10 @@ struct Element::Node {
     std::string value;
     std::vector<std::shared_ptr<Node>> children;
     Node* parent = nullptr;
+    // The page's element that shows this one, once it stands on the page.
+    std::unique_ptr<LiveElement> live;
+    // An element of the page itself, which the game did not make: all it is, is on the page.
+    bool pageOnly = false;
 };
 
 namespace {
@@ -73,6 +83,8 @@ bool isVoid(std::string_view tag) {
     return tag == "input" || tag == "img" || tag == "hr" || tag == "br";
 }
 
+void writeChildren(const Element::Node& node, std::string& out);
+
 void write(const Element::Node& node, std::string& out) {
     out += "<" + node.tag;
     auto attributes = node.attributes;
@@ -88,7 +100,7 @@ void write(const Element::Node& node, std::string& out) {
     }
     for (const auto& [name, value] : attributes) {
         out += " " + name;
-        if (!value.empty() || name != "hidden") {
+        if (!value.empty() || (name != "hidden" && name != "disabled")) {
             out += "=\"" + escaped(value, true) + "\"";
         }
     }
@@ -96,6 +108,11 @@ void write(const Element::Node& node, std::string& out) {
     if (isVoid(node.tag)) {
         return;
     }
+    writeChildren(node, out);
+    out += "</" + node.tag + ">";
+}
+
+void writeChildren(const Element::Node& node, std::string& out) {
     if (node.tag == "textarea") {
         // A parser drops one line feed at the start of a text area's text.
         out += (node.value.starts_with('\n') ? "\n" : "") + escaped(node.value, false);
@@ -105,7 +122,24 @@ void write(const Element::Node& node, std::string& out) {
     for (const auto& child : node.children) {
         write(*child, out);
     }
-    out += "</" + node.tag + ">";
+}
+
+// The node and all it holds no longer stand on the page.
+void unbind(Element::Node& node) {
+    node.live.reset();
+    for (const auto& child : node.children) {
+        unbind(*child);
+    }
+}
+
+// The page's element and the node show the same: the node and all it holds are bound to it and
+// its children, one for one, as the HTML the node writes is parsed.
+void bind(Element::Node& node, std::unique_ptr<LiveElement> live) {
+    const int count = live->childCount();
+    for (int i = 0; i < static_cast<int>(node.children.size()) && i < count; ++i) {
+        bind(*node.children[i], live->child(i));
+    }
+    node.live = std::move(live);
 }
 
 void detach(Element::Node& child) {
@@ -125,6 +159,13 @@ Element::Element(std::string_view tag) : m_node(std::make_shared<Node>()) {
     made().push_back(m_node);
 }
 
+Element Element::fromPage(std::unique_ptr<LiveElement> live) {
+    auto node = std::make_shared<Node>();
+    node->live = std::move(live);
+    node->pageOnly = true;
+    return Element(std::move(node));
+}
+
 Element Element::byId(std::string_view id) {
     auto& nodes = made();
     nodes.erase(
@@ -136,16 +177,17 @@ Element Element::byId(std::string_view id) {
             return Element(node);
         }
     }
-    // Kept as the page keeps it: a later look-up finds the same element.
-    static std::vector<Element> page;
-    Element element("div");
-    element.setAttribute("id", id);
-    page.push_back(element);
-    return element;
+    if (auto onPage = PageElement(id)) {
+        return *onPage;
+    }
+    throw NilObjectException("#" + std::string(id));
 }
 
 void Element::setAttribute(std::string_view name, std::string_view value) {
     put(m_node->attributes, name, value);
+    if (m_node->live) {
+        m_node->live->setAttribute(name, value);
+    }
 }
 
 void Element::removeAttribute(std::string_view name) {
@@ -153,14 +195,23 @@ void Element::removeAttribute(std::string_view name) {
     attributes.erase(std::remove_if(attributes.begin(), attributes.end(),
                                     [&](const auto& pair) { return pair.first == name; }),
                      attributes.end());
+    if (m_node->live) {
+        m_node->live->removeAttribute(name);
+    }
 }
 
 std::string Element::attribute(std::string_view name) const {
+    if (m_node->pageOnly) {
+        return m_node->live->attribute(name).value_or("");
+    }
     const std::string* value = find(m_node->attributes, name);
     return value ? *value : std::string();
 }
 
 bool Element::hasAttribute(std::string_view name) const {
+    if (m_node->pageOnly) {
+        return m_node->live->attribute(name).has_value();
+    }
     return find(m_node->attributes, name) != nullptr;
 }
 
@@ -171,47 +222,118 @@ void Element::setHidden(bool hidden) {
 void Element::setText(std::string_view text) {
     for (const auto& child : m_node->children) {
         child->parent = nullptr;
+        unbind(*child);
     }
     m_node->children.clear();
     m_node->text = text;
+    if (m_node->live) {
+        m_node->live->setText(text);
+    }
 }
 
 std::string Element::text() const {
-    return m_node->text;
+    return m_node->pageOnly ? m_node->live->text() : m_node->text;
 }
 
 void Element::setValue(std::string_view value) {
     m_node->value = value;
+    if (m_node->live) {
+        m_node->live->setValue(value);
+    }
 }
 
+// What the player typed is on the page.
 std::string Element::value() const {
-    return m_node->value;
+    return m_node->live ? m_node->live->value() : m_node->value;
 }
 
 void Element::setStyle(std::string_view property, std::string_view value) {
     put(m_node->styles, property, value);
+    if (m_node->live) {
+        m_node->live->setStyle(property, value);
+    }
 }
 
 std::string Element::style(std::string_view property) const {
+    if (m_node->pageOnly) {
+        return m_node->live->style(property);
+    }
     const std::string* value = find(m_node->styles, property);
     return value ? *value : std::string();
 }
 
 void Element::append(const Element& child) {
-    detach(*child.m_node);
-    child.m_node->parent = m_node.get();
+    Node& node = *child.m_node;
+    detach(node);
+    node.parent = m_node.get();
     m_node->children.push_back(child.m_node);
+    if (m_node->live && node.live) {
+        m_node->live->append(*node.live);
+    } else if (m_node->live) {
+        std::string html;
+        write(node, html);
+        m_node->live->appendHtml(html);
+        bind(node, m_node->live->child(m_node->live->childCount() - 1));
+    } else if (node.live) {
+        node.live->remove();
+        unbind(node);
+    }
 }
 
 void Element::replaceChildren(const Element& child) {
-    setText("");
-    append(child);
+    Node& node = *child.m_node;
+    if (!m_node->live || node.live) {
+        setText("");
+        append(child);
+        return;
+    }
+    // The page shows the child already when it was written with the child's HTML (the window's
+    // first state): its elements are taken over as they stand, with the focus, the pictures
+    // decoded and what the player did meanwhile. Otherwise the HTML is written anew.
+    std::string html;
+    write(node, html);
+    const bool shown = m_node->live->attribute("data-first-state") == Fingerprint(html) &&
+                       m_node->live->childCount() == 1;
+    for (const auto& old : m_node->children) {
+        old->parent = nullptr;
+        unbind(*old);
+    }
+    m_node->children.clear();
+    m_node->text.clear();
+    detach(node);
+    node.parent = m_node.get();
+    m_node->children.push_back(child.m_node);
+    if (!shown) {
+        m_node->live->empty();
+        m_node->live->appendHtml(html);
+    }
+    bind(node, m_node->live->child(0));
 }
 
 std::string Element::html() const {
     std::string out;
     write(*m_node, out);
     return out;
+}
+
+std::string Element::innerHtml() const {
+    std::string out;
+    writeChildren(*m_node, out);
+    return out;
+}
+
+std::string Fingerprint(std::string_view html) {
+    // FNV-1a, 64 bits: enough to tell one build's window from another's.
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (const char c : html) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
+    }
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string hex(16, '0');
+    for (int i = 15; i >= 0; --i, hash >>= 4) {
+        hex[i] = kDigits[hash & 0xF];
+    }
+    return hex;
 }
 
 }  // namespace platform::web

@@ -1,11 +1,12 @@
-// What the page tells the game: presses, keys, edits, page turns and the quit item. The page's
-// script calls these through the functions the module exports (Browser.cpp); the tests call
-// them directly.
+// What the page tells the game: presses, keys, edits, page turns and menu items.
 
 #include "platform/web/Events.h"
 
-#include "platform/Messages.h"
+#include "platform/Announcements.h"
+#include "platform/Menu.h"
+#include "platform/Pages.h"
 #include "platform/RunTime.h"
+#include "platform/Window.h"
 #include "platform/web/Controls.h"
 #include "platform/web/Page.h"
 
@@ -23,15 +24,9 @@ namespace web {
 
 namespace {
 
-// Once the game has asked to end, or while a box holds a turn, nothing more reaches it: the
-// page makes everything behind a box inert, and this keeps it so whatever the page does.
-bool mayRunHandler() {
-    return !IsMessageBoxOpen() && QuitRequestCount() == 0;
-}
-
 template <class Kind>
 Kind* controlWithId(std::string_view id) {
-    return dynamic_cast<Kind*>(ControlWithId(id));
+    return dynamic_cast<Kind*>(FindLiveControl(id));
 }
 
 // After each of the player's actions: what it changed is said, and the game ends if it asked to.
@@ -42,11 +37,29 @@ void finish() {
     }
 }
 
+std::string_view browserCommand(EditCommand command) {
+    switch (command) {
+        case EditCommand::Undo:
+            return "undo";
+        case EditCommand::Cut:
+            return "cut";
+        case EditCommand::Copy:
+            return "copy";
+        case EditCommand::Paste:
+            return "paste";
+        case EditCommand::Clear:
+            return "delete";
+        case EditCommand::SelectAll:
+            return "selectAll";
+    }
+    return "";
+}
+
 }  // namespace
 
 void Press(std::string_view id) {
     auto* button = controlWithId<PushButton>(id);
-    if (button == nullptr || !button->actionHandler() || !mayRunHandler()) {
+    if (button == nullptr || !button->actionHandler() || !MayRunHandler()) {
         return;
     }
     InvokeHandler([&] { button->actionHandler()(*button); });
@@ -58,7 +71,8 @@ bool KeyDown(std::string_view id, std::string_view key) {
     if (field == nullptr || !field->keyDownHandler()) {
         return false;
     }
-    if (!mayRunHandler()) {
+    if (!MayRunHandler()) {
+        // The field stays as it was, like every other field behind the box.
         return true;
     }
     bool swallow = false;
@@ -73,23 +87,60 @@ void Input(std::string_view id, std::string_view shown) {
     }
 }
 
-void TurnPage(std::string_view panelId, int index) {
-    auto* panel = controlWithId<TabPanel>(panelId);
-    if (panel == nullptr || panel->count() == 0 || !mayRunHandler()) {
-        return;
+void SelectPage(std::string_view panelId, int index) {
+    if (Control* panel = FindLiveControl(panelId)) {
+        platform::SelectPage(*panel, index);
+        finish();
     }
-    const int count = panel->count();
-    panel->select(((index % count) + count) % count);
-    Announce(panelId, panel->tabText(panel->selected()));
-    finish();
+}
+
+void TurnPage(std::string_view panelId, int step, PageTurn turn) {
+    if (Control* panel = FindLiveControl(panelId)) {
+        platform::TurnPage(*panel, step, turn);
+        finish();
+    }
 }
 
 void ChooseQuit() {
-    if (!mayRunHandler()) {
+    if (!MayRunHandler()) {
         return;
     }
     RequestQuit(0);
     finish();
+}
+
+void MenuOpening(std::string_view menuId, const EditTarget& target) {
+    const MenuItem* menu = FindLiveMenuItem(menuId);
+    if (menu == nullptr) {
+        return;
+    }
+    for (const auto& item : menu->children()) {
+        const auto command = EditCommandNamed(item->name());
+        if (item->autoEnable() && command) {
+            Element entry = Element::byId(item->name());
+            if (CanAct(*command, target)) {
+                entry.removeAttribute("disabled");
+            } else {
+                entry.setAttribute("disabled", "");
+            }
+        }
+    }
+}
+
+std::string ChooseMenuItem(std::string_view itemId, const EditTarget& target) {
+    const MenuItem* item = FindLiveMenuItem(itemId);
+    if (item == nullptr) {
+        return {};
+    }
+    if (item->kind() == MenuItemKind::Quit) {
+        ChooseQuit();
+        return {};
+    }
+    const auto command = EditCommandNamed(item->name());
+    if (!command || !MayRunHandler() || !CanAct(*command, target)) {
+        return {};
+    }
+    return std::string(browserCommand(*command));
 }
 
 }  // namespace web

@@ -1,8 +1,9 @@
 #include "platform/Fields.h"
 
+#include "platform/Announcements.h"
+
 #include "platform/Window.h"
 #include "platform/web/Controls.h"
-#include "platform/web/Page.h"
 
 namespace platform {
 
@@ -16,12 +17,7 @@ void SetFieldText(TextField& field, std::string_view text) {
     }
     field.setText(text);
     // A player who cannot see the page hears what the game changed in it.
-    web::Announce(field.element().attribute("id"),
-                  field.element().attribute("aria-label") + " " + std::string(text));
-}
-
-TextField& FindTextField(const Window& window, std::string_view name) {
-    return window.control<TextField>(name);
+    Announce(field, field.element().attribute("aria-label") + " " + std::string(text));
 }
 
 }  // namespace platform

@@ -8,26 +8,13 @@
 
 namespace platform {
 
-namespace {
-
-std::optional<std::string>& resourcesOverride() {
-    static std::optional<std::string> path;
-    return path;
-}
-
-}  // namespace
-
 PictureRef FolderItem::openAsPicture() const {
     return std::make_shared<const Picture>(path());
 }
 
 // Beside the page, as the site lays it out.
 std::optional<FolderItem> ResourcesFolder() {
-    return FolderItem(resourcesOverride().value_or("Resources"));
-}
-
-void OverrideResourcesFolder(std::optional<std::string> path) {
-    resourcesOverride() = std::move(path);
+    return FolderItem(ResourcesFolderOverride().value_or("Resources"));
 }
 
 // The page reads no file itself.

@@ -39,14 +39,6 @@ Element itemElement(const MenuItem& item) {
     Element caption("span");
     caption.setText(item.caption());
     entry.append(caption);
-    if (item.kind() == MenuItemKind::Quit) {
-        entry.setAttribute("data-menu", "quit");
-    } else {
-        entry.setAttribute("data-menu", "edit");
-    }
-    if (item.autoEnable()) {
-        entry.setAttribute("data-auto-enable", "");
-    }
     if (item.shortcut() && !item.shortcut()->empty()) {
         entry.setAttribute("aria-keyshortcuts", spoken(*item.shortcut()));
         Element keys("span");

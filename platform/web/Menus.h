@@ -5,8 +5,8 @@
 
 namespace platform::web {
 
-// The menu model as the page's own menu bar (ARIA roles): the menus open and close, and their
-// Edit items act, in the page's script; the quit item ends the game.
+// The menu model as the page's own menu bar (ARIA roles). The page's script opens and closes the
+// menus; what an item does, and whether it is enabled, the game says (Events.h).
 Element MenuBarElement(const MenuBar& model);
 
 }  // namespace platform::web

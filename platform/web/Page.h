@@ -2,33 +2,20 @@
 
 // The page around the game's window, shared by the web toolkit's parts.
 
-#include <string>
+#include <array>
 #include <string_view>
 
 #include "platform/web/Dom.h"
 
-namespace platform {
+namespace platform::web {
 
-class Control;
-
-namespace web {
+// The elements the page is written with (index.html) that the game looks up by id: the place
+// of its window, the message box and the region screen readers are told the turn's changes in.
+inline constexpr std::array<std::string_view, 5> kPageElements = {"game", "box", "box-title",
+                                                                  "box-text", "announcer"};
 
 // The element the game's window stands in; the page's first state is written into it.
 Element& GameElement();
-
-// The control whose element has that id, or null.
-Control* ControlWithId(std::string_view id);
-void RememberControl(std::string_view id, Control& control);
-void ForgetControl(std::string_view id);
-
-// Has screen readers say the text about a control (by its id) once the game is done with the
-// player's action and no message box is open. Texts asked for in the meantime are said
-// together, in order, the latest for each control.
-void Announce(std::string_view about, std::string_view text);
-// Nothing is said of what the window is built with, only of what changes once it shows.
-void WindowShown();
-// Says what was held, unless a box is open.
-void SayHeldAnnouncements();
 
 // Suspends the game until the open box is closed (in the browser); at once natively.
 void WaitForBoxToClose(Element& box);
@@ -43,5 +30,4 @@ void KeepRunning();
 // Built natively: the code the page was ended with, or -1 while it runs.
 int PageEndedWith();
 
-}  // namespace web
-}  // namespace platform
+}  // namespace platform::web

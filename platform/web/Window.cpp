@@ -49,12 +49,6 @@ public:
         m_root.append(m_content);
     }
 
-    ~WindowElement() override {
-        for (const auto& control : m_controls) {
-            web::ForgetControl(control.second);
-        }
-    }
-
     Control& createControl(ControlKind kind, const std::string& name) override {
         std::unique_ptr<ElementControl> control;
         switch (kind) {
@@ -82,9 +76,8 @@ public:
         }
         control->element().setAttribute("id", name);
         m_content.append(control->element());
-        web::RememberControl(name, *control);
-        m_controls.emplace_back(std::move(control), name);
-        return *m_controls.back().first;
+        m_controls.push_back(std::move(control));
+        return *m_controls.back();
     }
 
     void apply(const WindowProperties& properties) override {
@@ -141,10 +134,7 @@ public:
         }
     }
 
-    void show() override {
-        web::GameElement().replaceChildren(m_root);
-        web::WindowShown();
-    }
+    void show() override { web::GameElement().replaceChildren(m_root); }
 
     // The page never closes the window on its own.
     void ownerGone() override {}
@@ -193,7 +183,7 @@ private:
     web::Element m_title;
     web::Element m_menus;
     web::Element m_content;
-    std::vector<std::pair<std::unique_ptr<ElementControl>, std::string>> m_controls;
+    std::vector<std::unique_ptr<ElementControl>> m_controls;
     std::map<Control*, std::pair<TabPanel*, int>> m_pageOf;
 };
 

@@ -3,14 +3,23 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "platform/RunTime.h"
+#include "support/Announcements.h"
+#include "support/Said.h"
+
+std::string testing_support::lastSaid(const platform::Window& window) {
+    return lastAnnouncement(window).toStdString();
+}
+
 namespace {
 
 // A quit request outlives its event loop: Qt then ends every loop at once, modal boxes
-// included. Running the main loop for a moment clears it, as a fresh process would be.
+// included, and the game takes no more input. Running the main loop for a moment clears it, as
+// a fresh process would be.
 class ClearQuitRequests : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo&) override {
         QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-        QCoreApplication::exec();
+        platform::RunEventLoop();
     }
 };
 

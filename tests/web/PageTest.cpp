@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "platform/Exceptions.h"
 #include "platform/Fields.h"
 #include "platform/RunTime.h"
 #include "platform/Toolkit.h"
@@ -117,7 +120,7 @@ TEST_F(PageTest, aPersuadeTurnShowsItsBoxesInOrderAndThenSaysTheNewLevels) {
                                                        "ギルディス「カモミールの説得失敗か！」"}));
     EXPECT_EQ(levelsSeen, (std::vector<std::string>{"0/30", "10/35"}));
     EXPECT_EQ(element("bosshp").value(), "10");
-    EXPECT_EQ(announced(), "監禁トリオの説得具合 10\n魔王の怒りの塩梅 35");
+    EXPECT_EQ(announced(), "監禁トリオの説得具合 10、魔王の怒りの塩梅 35");
     EXPECT_EQ(web::PageEndedWith(), -1);
 }
 
@@ -174,9 +177,61 @@ TEST_F(PageTest, pagesTurnRoundInBothDirectionsAndAreAnnounced) {
     EXPECT_EQ(announced(), "手下5");
     EXPECT_FALSE(web::Element::byId("TabPanel1-page5").hasAttribute("hidden"));
     EXPECT_TRUE(web::Element::byId("TabPanel1-page1").hasAttribute("hidden"));
-    web::TurnPage("TabPanel1", 5);
+    web::TurnPage("TabPanel1", 1);
     EXPECT_EQ(panel.selected(), 0);
     EXPECT_EQ(web::Element::byId("TabPanel1-tab1").attribute("aria-selected"), "true");
+    EXPECT_EQ(web::Element::byId("TabPanel1-tab1").attribute("tabindex"), "0");
+
+    // A tab chosen, or stepped to with the arrows on the tabs, says nothing: the focus on the
+    // tab does.
+    web::SelectPage("TabPanel1", 2);
+    web::TurnPage("TabPanel1", 1, platform::PageTurn::Quiet);
+    EXPECT_EQ(panel.selected(), 3);
+    EXPECT_EQ(announced(), "手下1");
+    web::SelectPage("nothing", 1);
+    web::TurnPage("TextField1", 1);
+}
+
+// The Edit menu's items are enabled by the game, from what the page tells of the field; the
+// quit item quits, and what is no item does nothing.
+TEST_F(PageTest, theGameEnablesAndCarriesOutTheMenusItems) {
+    const platform::EditTarget none{};
+    const platform::EditTarget selected{.exists = true, .hasSelection = true, .hasText = true};
+    web::MenuOpening("EditMenu", none);
+    for (const char* item : {"EditUndo", "EditCut", "EditPaste", "EditSelectAll"}) {
+        EXPECT_TRUE(web::Element::byId(item).hasAttribute("disabled")) << item;
+    }
+    web::MenuOpening("EditMenu", selected);
+    for (const char* item : {"EditUndo", "EditCut", "EditPaste", "EditSelectAll"}) {
+        EXPECT_FALSE(web::Element::byId(item).hasAttribute("disabled")) << item;
+    }
+    EXPECT_FALSE(web::Element::byId("FileQuit").hasAttribute("disabled"));
+
+    EXPECT_EQ(web::ChooseMenuItem("EditClear", selected), "delete");
+    EXPECT_EQ(web::ChooseMenuItem("EditSelectAll", selected), "selectAll");
+    EXPECT_EQ(web::ChooseMenuItem("EditCopy", none), "");
+    EXPECT_EQ(web::ChooseMenuItem("EditMenu", selected), "");
+    EXPECT_EQ(web::ChooseMenuItem("nothing", selected), "");
+    EXPECT_EQ(web::PageEndedWith(), -1);
+    EXPECT_EQ(web::ChooseMenuItem("FileQuit", none), "");
+    EXPECT_EQ(web::PageEndedWith(), 0);
+    EXPECT_EQ(web::ChooseMenuItem("EditSelectAll", selected), "") << "after the quit";
+}
+
+// The game looks up the page's own elements by id: each is in the page, and any other id is a
+// fault that says so.
+TEST(Page, theElementsTheGameLooksUpAreInThePage) {
+    std::ifstream file(VELMORAN_SOURCE_DIR "/packaging/web/index.html.in");
+    const std::string page((std::istreambuf_iterator<char>(file)), {});
+    ASSERT_FALSE(page.empty());
+    for (const std::string_view id : web::kPageElements) {
+        // The window's place comes with its first state, written in where the page says.
+        const std::string written =
+            id == "game" ? "@VELMORAN_WINDOW_HTML@" : "id=\"" + std::string(id) + "\"";
+        EXPECT_NE(page.find(written), std::string::npos) << id;
+    }
+    EXPECT_EQ(web::GameElement().attribute("id"), "game");
+    EXPECT_THROW(web::Element::byId("no-such-element"), platform::NilObjectException);
 }
 
 // Names come from the player: the box shows them as typed, never as markup, and a carriage

@@ -50,6 +50,7 @@ const FIRST_TEXTS = {
     TextField1: 'ギルディス', isyutohp: '30', bosshp: '0', TextField2: 'カモミール', garahadhp: '10',
     TextField8: 'ソニ子',
 };
+const NOT_YET = '準備中です。少しお待ちください…';
 const CANDY_WORKS = 'は飴を使った！ソニ子が寝返って勇者を解放してしまった！';
 const SNAPS = 'ギルディス「やってられるかー！」ギルディスは切れて世界をぶち壊した！';
 const persuasionFails = (minion) => `ギルディス「${minion}の説得失敗か！」`;
@@ -111,6 +112,30 @@ async function openPage({ phone = false } = {}) {
     await waitReady('the page');
 }
 
+// A new tab on the page with one of the module's files held back until `meanwhile` has played;
+// then the game gets ready.
+async function holdingTheModule(file, meanwhile) {
+    await browser.openTab();
+    await browser.send('Fetch.enable', { patterns: [{ urlPattern: `*${file}*` }] });
+    let held = null;
+    const stop = browser.onEvent(({ method, params }) => {
+        if (method === 'Fetch.requestPaused') held = params.requestId;
+    });
+    try {
+        await browser.send('Page.navigate', { url });
+        await waitFor('the first state being parsed', `document.getElementById('status') !== null`);
+        for (let i = 0; i < 200 && held === null; ++i) await sleep(50);
+        if (held === null) fail(`the page never asked for ${file}`);
+        await meanwhile();
+        await browser.send('Fetch.continueRequest', { requestId: held });
+        await browser.send('Fetch.disable');
+        await waitFor(`the page getting ready once ${file} came`,
+            `document.documentElement.dataset.state === 'ready'`);
+    } finally {
+        stop();
+    }
+}
+
 // The page comes back from a reload (or もう一度): a new document, ready.
 async function afterReload(what, reload) {
     await evaluate('window.velmoranOldPage = true');
@@ -138,17 +163,7 @@ const scenarios = {
     // Before the module runs: the first state written at build time, which takes no typing
     // and keeps a press for when the game is ready.
     async 'the page before its module runs'() {
-        await browser.openTab();
-        await browser.send('Fetch.enable', { patterns: [{ urlPattern: '*velmoran.js*' }] });
-        let held = null;
-        const stop = browser.onEvent(({ method, params }) => {
-            if (method === 'Fetch.requestPaused') held = params.requestId;
-        });
-        try {
-            await browser.send('Page.navigate', { url });
-            await waitFor('the first state being parsed', `document.getElementById('status') !== null`);
-            for (let i = 0; i < 100 && held === null; ++i) await sleep(50);
-            if (held === null) fail('the page never asked for velmoran.js');
+        await holdingTheModule('velmoran.js', async () => {
             expect('the status line while the module loads',
                 await evaluate(`document.getElementById('status').textContent`), '読み込み中…');
             expect('the page state while the module loads',
@@ -165,16 +180,88 @@ const scenarios = {
                 await valueOf('TextField1'), 'ギルディス');
             await clickOn('PushButton3');
             expect('the status line after a press before the game is ready',
-                await evaluate(`document.getElementById('status').textContent`),
-                '準備中です。少しお待ちください…');
+                await evaluate(`document.getElementById('status').textContent`), NOT_YET);
             if (await boxText() !== null) fail('飴 showed a box before the game was ready');
+        });
+        expect('the focus once the game is ready', await evaluate('document.activeElement.id'),
+            'PushButton3');
+        await boxSays('飴 pressed before the game was ready, once it is', `カモミール${CANDY_WORKS}`);
+    },
 
-            await browser.send('Fetch.continueRequest', { requestId: held });
-            await waitReady('the page once its module came');
-            await boxSays('飴 pressed before the game was ready, once it is', `カモミール${CANDY_WORKS}`);
-        } finally {
-            stop();
+    // What the player does before the game is ready, while the module is fetched and while it
+    // starts: each waits and runs once, in order, or is refused and said to be; nothing throws.
+    async 'presses, turns, keys and menus before the game is ready'() {
+        for (const held of ['velmoran.js', 'velmoran.wasm']) {
+            const what = `with ${held} not yet come`;
+            await holdingTheModule(held, async () => {
+                await clickOn('TabPanel1-tab3');
+                await ctrlTab();
+                await clickOn('TextField1');
+                await browser.key('End', 'End', 35);
+                await browser.key('Backspace', 'Backspace', 8);
+                expect(`${what}: the Demon King's name after Backspace`, await valueOf('TextField1'),
+                    'ギルディス');
+                expect(`${what}: the status line after Backspace`,
+                    await evaluate(`document.getElementById('status').textContent`), NOT_YET);
+                for (const item of ['EditSelectAll', 'EditClear']) {
+                    await clickOn('EditMenu');
+                    await clickOn(item);
+                }
+                expect(`${what}: the Demon King's name after すべてを選択 and 削除`,
+                    await valueOf('TextField1'), 'ギルディス');
+                await clickOn('PushButton4');
+                await clickOn('PushButton4');
+                expect(`${what}: the selected tab`, await evaluate(
+                    `document.querySelector('#TabPanel1 [aria-selected="true"]').id`), 'TabPanel1-tab1');
+                if (await boxText() !== null) fail(`${what}: 説得 showed a box before the game was ready`);
+            });
+            await boxSays(`${what}: 説得's first box`, 'カモミール「うにょーん？」');
+            expect(`${what}: the selected tab once the game is ready`, await evaluate(
+                `document.querySelector('#TabPanel1 [aria-selected="true"]').id`), 'TabPanel1-tab4');
+            expect(`${what}: the Demon King's name once the game is ready`, await valueOf('TextField1'), '');
+            await enter();
+            const second = await waitFor(`${what}: 説得's second box`, `(() => {
+                const text = document.getElementById('box-text').textContent;
+                return document.getElementById('box').open && text !== 'カモミール「うにょーん？」' && text;
+            })()`);
+            if (second !== persuasionFails('カモミール') && second !== SNAPS) {
+                fail(`${what}: 説得's second box says ${show(second)}`);
+            }
+            await enter();
+            await boxCloses(`${what}: 説得's second box`);
+            await sleep(300);
+            if (await boxText() !== null) fail(`${what}: 説得 ran twice`);
+            expect(`${what}: the persuasion level after one 説得`, await valueOf('bosshp'), '10');
         }
+
+        await holdingTheModule('velmoran.wasm', async () => {
+            await clickOn('FileMenu');
+            await clickOn('FileQuit');
+            expect('the ending while the game is not ready', await visible('#ending'), false);
+        });
+        await waitFor('the ending after 終了 chosen before the game was ready',
+            `document.getElementById('ending').checkVisibility()`);
+    },
+
+    // On a fresh page no field has had the focus, so the Edit menu has nothing it can act on.
+    async 'the arrow keys in an Edit menu with nothing enabled'() {
+        await openPage();
+        await clickOn('EditMenu');
+        expect('the focus in the opened Edit menu', await evaluate('document.activeElement.id'), 'EditMenu');
+        for (const [code, key, number] of [['ArrowUp', 'ArrowUp', 38], ['ArrowDown', 'ArrowDown', 40],
+            ['ArrowUp', 'ArrowUp', 38]]) {
+            await browser.key(code, key, number);
+        }
+        expect('the Edit menu after the arrow keys',
+            await evaluate(`document.getElementById('EditMenu').getAttribute('aria-expanded')`), 'true');
+        await escape();
+        expect('the Edit menu after Escape',
+            await evaluate(`document.getElementById('EditMenu-items').hidden`), true);
+        await clickOn('TextField1');
+        await clickOn('EditMenu');
+        expect('the first item the Edit menu can act with once a field had the focus',
+            await evaluate('document.activeElement.id'), 'EditUndo');
+        await escape();
     },
 
     async 'the window'() {
@@ -306,7 +393,7 @@ const scenarios = {
         const said = await waitFor('the new levels being announced', `document.getElementById('announcer').textContent`);
         const angerSaid = `魔王の怒りの塩梅 ${anger}`;
         for (const words of ['監禁トリオの説得具合 10', ...(anger !== 30 ? [angerSaid] : [])]) {
-            if (!said.split('\n').includes(words)) fail(`the announcement ${show(said)} lacks ${words}`);
+            if (!said.split('、').includes(words)) fail(`the announcement ${show(said)} lacks ${words}`);
         }
         if (anger === 30 && said.includes(angerSaid)) fail(`the announcement ${show(said)} says the unchanged anger`);
         await sleep(300);
@@ -526,8 +613,8 @@ for (const [name, play] of Object.entries(scenarios)) {
     const seen = browser.console.length;
     try {
         await play();
-        const thrown = browser.console.slice(seen).filter((line) => line.startsWith('uncaught'));
-        if (thrown.length) fail(`the page threw: ${thrown.join('; ')}`);
+        const said = browser.console.slice(seen);
+        if (said.length) fail(`the page's console: ${said.join('; ')}`);
     } catch (error) {
         failures.push(`FAIL: ${name}: ${error.message}`);
         console.error(failures[failures.length - 1]);

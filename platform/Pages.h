@@ -1,0 +1,20 @@
+#pragma once
+
+// Turning the pages of a tab panel, the same with every toolkit.
+
+namespace platform {
+
+class Control;
+
+// Each takes a tab panel; any other control has no pages, and is left alone.
+
+// Selects the page at the index, counted from 0 and taken round past either end. Said is for a
+// turn made away from the tabs (Ctrl+Tab): the focus then lands on the new page's first
+// field, and a screen reader would not say which page that is.
+enum class PageTurn { Quiet, Said };
+void SelectPage(Control& panel, int index, PageTurn turn = PageTurn::Quiet);
+
+// Turns from the selected page by the step, round from the last page to the first.
+void TurnPage(Control& panel, int step, PageTurn turn = PageTurn::Said);
+
+}  // namespace platform

@@ -1,0 +1,156 @@
+// What every toolkit does the same way: when the game may act, turning pages, the Edit menu's
+// rules and announcements. Run on each toolkit.
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <memory>
+#include <string>
+
+#include "platform/Announcements.h"
+#include "platform/EditCommands.h"
+#include "platform/Pages.h"
+#include "platform/RunTime.h"
+#include "platform/Toolkit.h"
+#include "platform/Window.h"
+#include "support/Said.h"
+
+namespace {
+
+using platform::ControlKind;
+using platform::EditCommand;
+using platform::EditTarget;
+
+// Three pages and two controls to say things about.
+class PagedWindow : public platform::Window {
+public:
+    PagedWindow() : Window("test.paged") {}
+    void CreateControls() override {
+        ApplyPropertySet({.title = "pages", .width = 300, .height = 200});
+        for (const auto& [kind, name, text] :
+             {std::tuple{ControlKind::TabPanel, "Pages", "一\r二\r三"},
+              std::tuple{ControlKind::TextField, "Level", "0"},
+              std::tuple{ControlKind::TextField, "Anger", "0"}}) {
+            ApplyPropertySet(
+                NewControl(kind, name),
+                {.name = name, .kind = kind, .width = 100, .height = 20, .text = text});
+        }
+    }
+};
+
+class SharedBehaviour : public ::testing::Test {
+protected:
+    void SetUp() override { window = &platform::ConstructWindow(std::make_unique<PagedWindow>()); }
+    void TearDown() override { platform::ReleaseWindowLists(); }
+
+    platform::Control& control(std::string_view name) { return *window->FindControl(name); }
+    int selected() { return platform::SelectedPage(control("Pages")); }
+
+    platform::Window* window = nullptr;
+};
+
+TEST_F(SharedBehaviour, pagesTurnRoundPastEitherEndAndLargeStepsStayInRange) {
+    struct Turn {
+        int step;
+        int expected;
+    };
+    const Turn turns[] = {{1, 1}, {1, 2},       {1, 0},       {-1, 2}, {-4, 1},
+                          {7, 2}, {INT_MAX, 0}, {INT_MIN, 1}, {0, 1}};
+    for (const Turn& turn : turns) {
+        platform::TurnPage(control("Pages"), turn.step);
+        EXPECT_EQ(selected(), turn.expected) << "step " << turn.step;
+    }
+    platform::SelectPage(control("Pages"), -1);
+    EXPECT_EQ(selected(), 2);
+}
+
+TEST_F(SharedBehaviour, aTurnAwayFromTheTabsIsSaidAndAChosenTabIsNot) {
+    platform::TurnPage(control("Pages"), 1);
+    ASSERT_TRUE(platform::SayHeldAnnouncements());
+    EXPECT_EQ(testing_support::lastSaid(*window), "二");
+
+    platform::SelectPage(control("Pages"), 2);
+    EXPECT_FALSE(platform::AnnouncementsHeld());
+}
+
+TEST_F(SharedBehaviour, aControlWithoutPagesIsLeftAlone) {
+    platform::TurnPage(control("Level"), 1);
+    platform::SelectPage(control("Level"), 1);
+    EXPECT_EQ(selected(), 0);
+    EXPECT_FALSE(platform::AnnouncementsHeld());
+}
+
+TEST_F(SharedBehaviour, onceTheGameHasAskedToEndNothingMoreActs) {
+    EXPECT_TRUE(platform::MayRunHandler());
+    platform::RequestQuit(0);
+    EXPECT_FALSE(platform::MayRunHandler());
+    platform::TurnPage(control("Pages"), 1);
+    EXPECT_EQ(selected(), 0);
+}
+
+TEST_F(SharedBehaviour, announcementsKeepTheLatestOfEachControlInOrderAsOneSentence) {
+    platform::Announce(control("Level"), "説得具合 10");
+    platform::Announce(control("Anger"), "怒り 5");
+    platform::Announce(control("Level"), "説得具合 20");
+    ASSERT_TRUE(platform::SayHeldAnnouncements());
+    EXPECT_EQ(testing_support::lastSaid(*window), "怒り 5、説得具合 20");
+    EXPECT_FALSE(platform::SayHeldAnnouncements()) << "said twice";
+}
+
+// A window that was never shown, or is gone, has nothing to say.
+TEST_F(SharedBehaviour, nothingIsHeldForAWindowNotShownOrGone) {
+    PagedWindow hidden;
+    hidden.CreateControls();
+    platform::Announce(*hidden.FindControl("Level"), "説得具合 10");
+    EXPECT_FALSE(platform::AnnouncementsHeld());
+
+    platform::Announce(control("Level"), "説得具合 10");
+    platform::ReleaseWindowLists();
+    EXPECT_FALSE(platform::AnnouncementsHeld());
+}
+
+TEST(EditCommands, itemNamesHaveTheirStandardMeaning) {
+    EXPECT_EQ(platform::EditCommandNamed("EditPaste"), EditCommand::Paste);
+    EXPECT_EQ(platform::EditCommandNamed("EditSelectAll"), EditCommand::SelectAll);
+    EXPECT_FALSE(platform::EditCommandNamed("FileQuit"));
+    EXPECT_FALSE(platform::EditCommandNamed(""));
+}
+
+TEST(EditCommands, eachActsOnlyWhenItCan) {
+    const EditTarget none{};
+    const EditTarget empty{.exists = true, .undoAvailable = false, .clipboardHasText = false};
+    const EditTarget selected{.exists = true, .hasSelection = true, .hasText = true};
+    const EditTarget readOnly{.exists = true,
+                              .writable = false,
+                              .hasSelection = true,
+                              .hasText = true,
+                              .undoAvailable = true,
+                              .clipboardHasText = true};
+    const EditTarget password{.exists = true, .revealing = false, .hasSelection = true};
+    struct Case {
+        const char* what;
+        EditTarget target;
+        bool undo, cut, copy, paste, clear, selectAll;
+    };
+    const Case cases[] = {
+        {"no field", none, false, false, false, false, false, false},
+        {"an empty field, nothing to undo or paste", empty, false, false, false, false, false,
+         false},
+        // What the browser cannot say stays enabled: undo and the clipboard are unknown here.
+        {"a selection, undo and clipboard unknown", selected, true, true, true, true, true, true},
+        {"a read-only field", readOnly, false, false, true, false, false, true},
+        {"a password field", password, true, false, false, true, true, false},
+    };
+    for (const Case& c : cases) {
+        const bool expected[] = {c.undo, c.cut, c.copy, c.paste, c.clear, c.selectAll};
+        int i = 0;
+        for (const EditCommand command :
+             {EditCommand::Undo, EditCommand::Cut, EditCommand::Copy, EditCommand::Paste,
+              EditCommand::Clear, EditCommand::SelectAll}) {
+            EXPECT_EQ(platform::CanAct(command, c.target), expected[i++])
+                << c.what << ", command " << i - 1;
+        }
+    }
+}
+
+}  // namespace
