@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QShortcut>
 #include <limits>
@@ -52,6 +53,13 @@ void TextArea::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange) {
         hideInactiveSelection();
     }
+}
+
+void TextArea::insertFromMimeData(const QMimeData* source) {
+    if (source == nullptr || source->formats().isEmpty()) {
+        return;
+    }
+    QTextEdit::insertFromMimeData(source);
 }
 
 // A text edit paints its selection in the Inactive colours while it lacks the focus: a

@@ -43,6 +43,9 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // Qt 6.4's text control crashes on data without a single format, which is what an X
+    // clipboard that nobody owns gives Ctrl+V.
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     void hideInactiveSelection();

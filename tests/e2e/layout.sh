@@ -14,6 +14,8 @@ declare -gA control=(
     [ImageWell1]="19 11 126 114"   # the Demon King's portrait
     [ImageWell6]="4 259 187 114"   # the captors' portrait
     [isyutohp]="285 86 55 20"      # the Demon King's anger
+    [TextArea0]="374 51 364 119"   # the Demon King's profile
+    [TextArea1]="458 297 280 166"  # the first minion's profile, on page 1
 )
 
 # centre NAME: prints the middle of a control, X and Y in the window's content.

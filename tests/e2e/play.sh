@@ -35,6 +35,22 @@ quit)
 candy)
     play_candy
     ;;
+paste)
+    # Nothing owns the clipboard of a new X server, and Qt then hands a paste data without a
+    # single format: Qt 6.4's text edit crashed on that. Both profiles, then a turn to the end.
+    for area in TextArea0 TextArea1; do
+        read -r x y < <(centre "$area")
+        click_content "$x" "$y"
+        xdotool key ctrl+v
+        # Long enough for a sanitizer build to have taken the key.
+        sleep 1
+        if ! kill -0 "$game_pid" 2>/dev/null; then
+            wait_for_exit
+            fail "Ctrl+V in $area ended the game with status $status"
+        fi
+    done
+    play_candy
+    ;;
 keyboard)
     # Page 5 with Ctrl+Tab, then Tab from the Demon King's name through isyutohp, TextField3,
     # bosshp, the tabs, TextField9 and garahadhp31 to the Despair Break button.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QTest>
 
 #include "platform/Fields.h"
@@ -80,6 +83,29 @@ TEST(TextAreaSelection, isHiddenWhileTheFocusIsElsewhereAndShowsAgainWhenItComes
 
     window.area->setFocus();
     EXPECT_EQ(window.highlightedAndRedPixels().first, focusedHighlight);
+}
+
+// An X clipboard that nobody owns hands a paste data without a single format, and Qt 6.4's
+// text edit read that format list's first entry and crashed. A paste of text goes on as before.
+TEST(TextAreaPaste, ignoresClipboardDataWithoutFormatsAndPastesText) {
+    platform::Window window("PasteWindow");
+    auto& area =
+        dynamic_cast<platform::TextArea&>(window.NewControl(ControlKind::TextArea, "area"));
+    QClipboard& clipboard = *QApplication::clipboard();
+    const auto paste = [&area] { QTest::keyClick(&area, Qt::Key_V, Qt::ControlModifier); };
+
+    clipboard.setMimeData(new QMimeData);
+    paste();
+    EXPECT_EQ(area.toPlainText(), "");
+
+    clipboard.clear();
+    paste();
+    EXPECT_EQ(area.toPlainText(), "");
+
+    clipboard.setText("魔王\nの城");
+    paste();
+    EXPECT_EQ(area.toPlainText(), "魔王\nの城");
+    clipboard.clear();
 }
 
 }  // namespace
