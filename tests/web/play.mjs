@@ -187,8 +187,9 @@ const phoneFaults = () => evaluate(`(() => {
     return faults;
 })()`);
 
-// The parts of the window, each above the next on a phone, as a player reads them: the
-// Demon King, the captors, the line asking for a minion, the tabs, the chosen minion's page.
+// The parts of the window in the order a player reads them on a phone: the Demon King, the
+// captors, the line asking for a minion, the tabs, the chosen minion's page. Each is drawn
+// below those before it, or, on a screen wider than tall, in a column to their right.
 const READING_ORDER = [
     ['ImageWell1', 'TextField1', 'Label2', 'Label1', 'isyutohp', 'Label30', 'TextArea0'],
     ['Label27', 'TextField3', 'TextField8', 'Label3', 'bosshp', 'ImageWell6', 'Label31', 'TextArea5'],
@@ -198,7 +199,7 @@ const READING_ORDER = [
 ];
 
 // On a phone: the page fits its width; every size holds as drawn, with the Edit menu open and
-// shut; the window reads top to bottom in one column, each caption beside its level; the game
+// shut; the window's parts come in their reading order, each caption beside its level; the game
 // is played by taps alone: 手下5's page and its 絶望破, a level typed, 飴 on 手下1's page, its
 // box (nothing behind it reached), OK, the ending and もう一度.
 async function playOnPhone([screenWidth, screenHeight]) {
