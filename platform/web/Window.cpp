@@ -1,5 +1,6 @@
 // A window on the page: a title bar, the menu bar and a content area of the window's size,
-// on which every control stands at its window coordinates.
+// on which every control stands at its window coordinates. The window is all the page shows,
+// so its title bar is the page's heading.
 
 #include <algorithm>
 #include <map>
@@ -39,7 +40,7 @@ std::string_view alignment(TextAlign align) {
 
 class WindowElement final : public WindowView {
 public:
-    WindowElement() : m_root("div"), m_title("div"), m_menus("div"), m_content("div") {
+    WindowElement() : m_root("div"), m_title("h1"), m_menus("div"), m_content("div") {
         m_root.setAttribute("class", "window");
         m_title.setAttribute("class", "titlebar");
         m_menus.setAttribute("class", "menus");

@@ -1,7 +1,8 @@
 // Plays the web build in headless Chromium, each scenario in a tab of its own: the window as
 // the page first shows it, before and after the module runs; a Persuade turn with a name
 // typed through an input method and the player trying to act behind its boxes; what a screen
-// reader is told; a phone's narrow touch screen; the input a player should not give but will;
+// reader is told; the desktop window at its table's places; phones' touch screens, upright and
+// on their side, played by taps; the input a player should not give but will;
 // and the ending with もう一度. Every scenario is played even when one fails, and each failure
 // is told with its scenario and kept as a screenshot.
 //   node play.mjs SCREENSHOT_DIR SITE_URL
@@ -13,10 +14,10 @@ const browser = new Chromium();
 const evaluate = (expression) => browser.evaluate(expression);
 
 setTimeout(async () => {
-    console.error('FAIL: the test took longer than two minutes');
+    console.error('FAIL: the test took longer than four minutes');
     await browser.close();
     process.exit(1);
-}, 120000).unref();
+}, 240000).unref();
 
 // Long texts (a 100,000-character name) are cut short in messages.
 const show = (value) => {
@@ -100,12 +101,13 @@ async function waitReady(what) {
     expect(`${what}: the status line`, await evaluate(`document.getElementById('status').textContent`), '');
 }
 
-// A new tab on the page, ready to play; what emulates a phone is set before it loads.
-async function openPage({ phone = false } = {}) {
+// A new tab on the page, ready to play; a phone's screen (SCREEN: [width, height], touch, the
+// pixel ratio of a phone) is set before it loads.
+async function openPage({ screen = null } = {}) {
     await browser.openTab();
-    if (phone) {
+    if (screen) {
         await browser.send('Emulation.setDeviceMetricsOverride',
-            { width: 390, height: 844, deviceScaleFactor: 3, mobile: true });
+            { width: screen[0], height: screen[1], deviceScaleFactor: 3, mobile: true });
         await browser.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
     }
     await browser.send('Page.navigate', { url });
@@ -158,6 +160,208 @@ async function replaceText(id, text) {
 // The mean colour of a rectangle's pixels, as [red, green, blue].
 const meanOf = (pixels) => [16, 8, 0].map((shift) =>
     pixels.reduce((sum, pixel) => sum + ((pixel >> shift) & 0xff), 0) / pixels.length);
+
+// What is wrong, on a phone, with the sizes of what is on the screen as drawn (after any
+// scaling): a button, tab or menu item under 44x44 px, a field under 44 px tall or with text
+// under 16 px, any text under 12 px, a control drawn with no size or reaching off the screen's
+// sides, two controls drawn over each other. One line for each fault.
+const phoneFaults = () => evaluate(`(() => {
+    const faults = [];
+    const shown = (element) => element.checkVisibility({ visibilityProperty: true });
+    const named = (element) => '#' + (element.id || element.closest('[id]').id) +
+        (element.textContent.trim() ? ' ' + JSON.stringify(element.textContent.trim().slice(0, 8)) : '');
+    // How much the window is drawn scaled from the sizes the style sheet gives (the width of
+    // the whole window, so that rounding to whole pixels hardly counts), and sizes to a tenth.
+    const window_ = document.querySelector('#game .window');
+    const scale = window_ && window_.offsetWidth ? window_.getBoundingClientRect().width / window_.offsetWidth : 1;
+    const scaleOf = (element) => element.closest('#game') ? scale : 1;
+    const px = (value) => Math.round(value * 10) / 10;
+    for (const element of document.querySelectorAll('button')) {
+        if (!shown(element)) continue;
+        const { width, height } = element.getBoundingClientRect();
+        if (width < 44 || height < 44) faults.push(named(element) + ' is drawn ' + px(width) + 'x' + px(height) + ' px');
+    }
+    for (const element of document.querySelectorAll('input, textarea')) {
+        if (!shown(element)) continue;
+        const { height } = element.getBoundingClientRect();
+        const size = parseFloat(getComputedStyle(element).fontSize) * scaleOf(element);
+        if (height < 44) faults.push(named(element) + ' is drawn ' + px(height) + ' px tall');
+        if (px(size) < 16) faults.push(named(element) + '\\'s text is drawn at ' + px(size) + ' px');
+    }
+    const texts = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+    for (let text; (text = texts.nextNode());) {
+        const holder = text.parentElement;
+        if (!text.textContent.trim() || holder.closest('script, style, noscript') || !shown(holder)) continue;
+        const size = parseFloat(getComputedStyle(holder).fontSize) * scaleOf(holder);
+        if (px(size) < 12) faults.push(named(holder) + '\\'s text is drawn at ' + px(size) + ' px');
+    }
+    const screen = document.documentElement.clientWidth;
+    const controls = [...document.querySelectorAll('#game .content > :not(.page), #game .page > *')]
+        .filter(shown).map((element) => [element, element.getBoundingClientRect()]);
+    for (const [i, [element, box]] of controls.entries()) {
+        if (box.width < 0.5 || box.height < 0.5) faults.push(named(element) + ' is drawn with no size');
+        if (box.left < 0 || box.right > screen) {
+            faults.push(named(element) + ' spans ' + px(box.left) + '..' + px(box.right) + ' px of ' + screen);
+        }
+        for (const [other, otherBox] of controls.slice(i + 1)) {
+            const across = Math.min(box.right, otherBox.right) - Math.max(box.left, otherBox.left);
+            const down = Math.min(box.bottom, otherBox.bottom) - Math.max(box.top, otherBox.top);
+            if (across > 0.5 && down > 0.5) faults.push(named(element) + ' and ' + named(other) + ' overlap');
+        }
+    }
+    return faults;
+})()`);
+
+// The parts of the window in the order a player reads them on a phone: the Demon King, the
+// captors, the line asking for a minion, the tabs, the chosen minion's page. Each is drawn
+// below those before it, or, on a screen wider than tall, in a column to their right.
+const READING_ORDER = [
+    ['ImageWell1', 'TextField1', 'Label2', 'Label1', 'isyutohp', 'Label30', 'TextArea0'],
+    ['Label27', 'TextField3', 'TextField8', 'Label3', 'bosshp', 'ImageWell6', 'Label31', 'TextArea5'],
+    ['Label28'],
+    ['TabPanel1'],
+    ['TabPanel1-page1'],
+];
+
+// On a phone: the page fits its width; every size holds as drawn, with the Edit menu open and
+// shut; the window's parts come in their reading order, each caption beside its level; the game
+// is played by taps alone: 手下5's page and its 絶望破, a level typed, 飴 on 手下1's page, its
+// box (nothing behind it reached), OK, the ending and もう一度.
+async function playOnPhone([screenWidth, screenHeight]) {
+    await openPage({ screen: [screenWidth, screenHeight] });
+    const where = `on a ${screenWidth}x${screenHeight} phone`;
+    expect(`the page's width ${where}`, await evaluate('document.documentElement.clientWidth'), screenWidth);
+    const noOverflow = async (what) => {
+        const [scrolled, shown] = await evaluate(
+            '[document.documentElement.scrollWidth, document.documentElement.clientWidth]');
+        if (scrolled > shown) fail(`${what} is ${scrolled} px wide ${where}, scrolling sideways`);
+    };
+    await noOverflow('the page');
+    const sizes = async (what) => {
+        const faults = await phoneFaults();
+        if (faults.length) fail(`${what} ${where}: ${faults.join('; ')}`);
+    };
+    await sizes('the window');
+    // A tap brings a control into view first, as the player scrolls to it.
+    const tap = async (id) => {
+        await evaluate(`document.getElementById('${id}').scrollIntoView({ block: 'center' })`);
+        await tapOn(id);
+    };
+    await tap('EditMenu');
+    await waitFor('the Edit menu opening on a tap', `!document.getElementById('EditMenu-items').hidden`);
+    await sizes('the Edit menu');
+    await tap('EditMenu');
+    await waitFor('the Edit menu closing on a second tap', `document.getElementById('EditMenu-items').hidden`);
+
+    const boxes = await evaluate(`Object.fromEntries(${JSON.stringify(READING_ORDER.flat())}.map((id) => {
+        const { top, bottom, left, right } = document.getElementById(id).getBoundingClientRect();
+        return [id, { top, bottom, left, right }];
+    }))`);
+    // Upright, one column; on its side, a second column may follow to the right of the first.
+    const boxOf = (part) => {
+        const all = READING_ORDER[part].map((id) => boxes[id]);
+        return { bottom: Math.max(...all.map((box) => box.bottom)), right: Math.max(...all.map((box) => box.right)),
+                 top: Math.min(...all.map((box) => box.top)), left: Math.min(...all.map((box) => box.left)) };
+    };
+    for (let part = 1; part < READING_ORDER.length; ++part) {
+        for (let before = 0; before < part; ++before) {
+            const [earlier, later] = [boxOf(before), boxOf(part)];
+            const below = later.top >= earlier.bottom;
+            if (!below && (screenWidth < screenHeight || later.left < earlier.right)) {
+                fail(`${READING_ORDER[part].join(', ')} drawn before ${READING_ORDER[before].join(', ')} ${where}`);
+            }
+        }
+    }
+    const besideItsLevel = async (caption, level) => {
+        const [a, b] = [await rectOf(caption), await rectOf(level)];
+        if (a.right > b.left || Math.abs(a.y - b.y) > 4) {
+            fail(`${caption} is not the caption beside ${level} ${where}: ` +
+                 `${[a.left, a.top, a.right, a.bottom].map(Math.round)} against ${[b.left, b.top, b.right, b.bottom].map(Math.round)}`);
+        }
+    };
+    await besideItsLevel('Label1', 'isyutohp');
+    await besideItsLevel('Label3', 'bosshp');
+    await besideItsLevel('Label4', 'garahadhp');
+
+    await tap('TabPanel1-tab5');
+    await waitFor(`手下5's page on a tap ${where}`, `document.getElementById('PushButton11').checkVisibility()`);
+    await noOverflow('手下5\'s page');
+    await sizes('手下5\'s page');
+    await besideItsLevel('Label21', 'garahadhp31');
+    // Typed at the end of the level, where a tap on the field's middle puts the caret.
+    await tap('garahadhp31');
+    expect(`what a tap on 手下5's level focuses ${where}`, await evaluate('document.activeElement.id'), 'garahadhp31');
+    await browser.send('Input.insertText', { text: '5' });
+    expect(`手下5's level after typing 5 ${where}`, await valueOf('garahadhp31'), '1005');
+
+    await tap('TabPanel1-tab1');
+    await waitFor(`手下1's page on a tap ${where}`, `document.getElementById('PushButton3').checkVisibility()`);
+    await tap('PushButton3');
+    await boxSays(`飴 tapped ${where}`, `カモミール${CANDY_WORKS}`);
+    const box = await evaluate(`(() => {
+        const r = (id) => { const b = document.getElementById(id).getBoundingClientRect();
+                            return [b.left, b.top, b.right, b.bottom].map(Math.round); };
+        const text = document.getElementById('box-text');
+        return { box: r('box'), ok: r('box-ok'), wide: text.scrollWidth > text.clientWidth,
+                 screen: [innerWidth, innerHeight] };
+    })()`);
+    const inside = ([left, top, right, bottom]) =>
+        left >= 0 && top >= 0 && right <= box.screen[0] && bottom <= box.screen[1];
+    if (!inside(box.box) || !inside(box.ok)) {
+        fail(`the box (${box.box}) or its OK button (${box.ok}) is off the ${box.screen} screen`);
+    }
+    if (box.wide) fail(`the box's text is wider than the box ${where}`);
+    await sizes('the box');
+
+    // A tap behind the box reaches nothing.
+    await tapOn('PushButton4');
+    await sleep(300);
+    expect(`the box after a tap on 説得 behind it ${where}`, await boxText(), `カモミール${CANDY_WORKS}`);
+    await tapOn('box-ok');
+    await boxCloses(`the box tapped on OK ${where}`);
+    await waitFor(`the ending ${where}`, `document.getElementById('ending').checkVisibility()`);
+    await noOverflow('the ending');
+    await sizes('the ending');
+    await afterReload(`もう一度 tapped ${where}`, () => tap('again'));
+    await firstTexts(`the game after もう一度 ${where}`);
+    expect(`手下5's level after もう一度 ${where}`, await valueOf('garahadhp31'), '100');
+}
+
+// Where each control of the window stands on the desktop, relative to the window's content
+// area: as the first state written from the window's table puts it, each page in turn.
+async function placesOnTheDesktop() {
+    return evaluate(`(async () => {
+        const tabs = [...document.querySelectorAll('#TabPanel1 [role="tab"]')];
+        const content = document.querySelector('#game .content').getBoundingClientRect();
+        const places = {};
+        for (const tab of [null, ...tabs]) {
+            if (tab) {
+                tab.click();
+                await new Promise(requestAnimationFrame);
+            }
+            for (const element of document.querySelectorAll('#game .content > :not(.page), #game .page:not([hidden]) > *')) {
+                const { left, top, width, height } = element.getBoundingClientRect();
+                places[element.id] = [left - content.left, top - content.top, width, height];
+            }
+        }
+        return places;
+    })()`);
+}
+
+// Phones upright, a small one, and one on its side.
+const PHONES = [[390, 844], [360, 640], [844, 390]];
+
+// The page's visible level-one headings, and whether everything it shows is in its main
+// landmark: what outside judges ask of a page.
+const outline = () => evaluate(`(() => {
+    const main = document.querySelectorAll('main');
+    const outside = [...document.body.children].filter((element) =>
+        element.localName !== 'script' && !(main.length === 1 && element === main[0]) && element.checkVisibility());
+    return [...document.querySelectorAll('h1')].filter((heading) => heading.checkVisibility())
+        .map((heading) => heading.textContent).join(' | ') +
+        (main.length === 1 ? '' : \`; \${main.length} main landmarks\`) +
+        (outside.length ? \`; outside the main landmark: \${outside.map((element) => element.id || element.localName)}\` : '');
+})()`);
 
 const scenarios = {
     // Before the module runs: the first state written at build time, which takes no typing
@@ -281,6 +485,7 @@ const scenarios = {
         })()`);
         expect('the window being shown', frame.shown, true);
         expect('the window\'s title bar', frame.title, 'メインページ');
+        expect('the page\'s headings and landmark', await outline(), 'メインページ');
         expect('the menu bar', frame.menus, 'FileMenu ファイル, EditMenu 編集');
         expect('the window\'s content', frame.content, '777x517');
 
@@ -344,6 +549,27 @@ const scenarios = {
         if (!(anger >= 305 && anger <= 404)) fail(`the anger level went from 305 to ${anger}`);
         await enter();
         await waitFor('the ending after the Demon King snapped', `document.getElementById('ending').checkVisibility()`);
+    },
+
+    // On a desktop with a mouse and room for the window, every control stands where the
+    // window's table puts it: at the places the first state in the site's index.html was
+    // written with (the native tests hold those to the table), within 2 px.
+    async 'the window at its table\'s places on a desktop'() {
+        await openPage();
+        const table = await evaluate(`(async () => {
+            const source = await (await fetch(location.href)).text();
+            const written = new DOMParser().parseFromString(source, 'text/html');
+            return Object.fromEntries([...written.querySelectorAll('#game .content [style]')]
+                .filter((element) => element.style.left !== '')
+                .map((element) => [element.id, ['left', 'top', 'width', 'height']
+                    .map((side) => parseFloat(element.style[side]))]));
+        })()`);
+        if (Object.keys(table).length === 0) fail('the first state places no control');
+        const drawn = await placesOnTheDesktop();
+        const wrong = Object.entries(table)
+            .filter(([id, place]) => !drawn[id] || place.some((value, i) => Math.abs(value - drawn[id][i]) > 2))
+            .map(([id, place]) => `${id} is drawn at ${drawn[id]?.map(Math.round).join(',') ?? 'nowhere'}, not ${place.join(',')}`);
+        if (wrong.length) fail(`on the desktop, ${wrong.join('; ')}`);
     },
 
     // One Persuade turn: minion 1's name typed through an input method, the player clicking,
@@ -462,45 +688,7 @@ const scenarios = {
             node.properties.focused && node.role !== 'RootWebArea')?.name, 'OK');
     },
 
-    async 'a phone'() {
-        await openPage({ phone: true });
-        const width = await evaluate('document.documentElement.clientWidth');
-        expect('the page\'s width on a phone', width, 390);
-        const scrollWidth = await evaluate('document.documentElement.scrollWidth');
-        if (scrollWidth > width) fail(`the page is ${scrollWidth} px wide on a ${width} px screen`);
-        const frame = await rectOf('game');
-        if (frame.left < 0 || frame.right > width) {
-            fail(`the window spans ${frame.left}..${frame.right} px of a ${width} px screen`);
-        }
-
-        await tapOn('PushButton3');
-        await boxSays('飴 tapped on a phone', `カモミール${CANDY_WORKS}`);
-        const box = await evaluate(`(() => {
-            const r = (id) => { const b = document.getElementById(id).getBoundingClientRect();
-                                return [b.left, b.top, b.right, b.bottom].map(Math.round); };
-            const text = document.getElementById('box-text');
-            return { box: r('box'), ok: r('box-ok'), wide: text.scrollWidth > text.clientWidth,
-                     size: parseFloat(getComputedStyle(text).fontSize),
-                     screen: [innerWidth, innerHeight] };
-        })()`);
-        const inside = ([left, top, right, bottom]) =>
-            left >= 0 && top >= 0 && right <= box.screen[0] && bottom <= box.screen[1];
-        if (!inside(box.box) || !inside(box.ok)) {
-            fail(`the box (${box.box}) or its OK button (${box.ok}) is off the ${box.screen} screen`);
-        }
-        if (box.wide) fail('the box\'s text is wider than the box');
-        if (box.size < 12) fail(`the box's text is ${box.size} px, too small to read`);
-
-        // A tap behind the box reaches nothing.
-        await tapOn('PushButton4');
-        await sleep(300);
-        expect('the box after a tap on 説得 behind it', await boxText(), `カモミール${CANDY_WORKS}`);
-        await tapOn('box-ok');
-        await boxCloses('the box tapped on OK');
-        await waitFor('the ending on a phone', `document.getElementById('ending').checkVisibility()`);
-        const overflow = await evaluate('document.documentElement.scrollWidth - document.documentElement.clientWidth');
-        if (overflow > 0) fail(`the ending is ${overflow} px wider than the phone's screen`);
-    },
+    ...Object.fromEntries(PHONES.map((screen) => [`a phone, ${screen.join('x')}`, () => playOnPhone(screen)])),
 
     // Levels the player wrote as no number, as part of one, in full-width digits, or at the
     // limits: the turn reads them as the desktop does and writes decimal numbers back. The
@@ -601,6 +789,7 @@ const scenarios = {
             document.getElementById('ending-text').textContent, document.getElementById('again').textContent]`);
         expect('the ending', ending.join(' / '), '勇者救出大作戦 / 物語はおしまいです。 / もう一度');
         expect('the focus at the ending', await evaluate('document.activeElement.id'), 'again');
+        expect('the page\'s headings and landmark at the ending', await outline(), '勇者救出大作戦');
         await afterReload('もう一度', () => clickOn('again'));
         await firstTexts('the game after もう一度');
         expect('the game window being shown after もう一度', await visible('#game > .window'), true);
