@@ -1,9 +1,15 @@
 // Web benchmark: what a player downloads, and how long the page takes from navigation until
 // the Demon King's portrait and name are on the screen, against a static copy of the same
-// page that runs no script at all: what the page costs above plain HTML.
+// page that runs no script at all: what the page costs above plain HTML. Then the same for a
+// second visit, online and offline, which the service worker answers from what it kept of
+// the first, against that first visit.
 //   node bench/web.mjs SITE_DIR ROUNDS SITE_URL
 // SITE_DIR is the folder served at SITE_URL, a copy of the site: the static copy is written
-// into it as snapshot.html. Every load is a first visit: a new tab with the browser's cache off.
+// into it as snapshot.html. A first visit is a new tab with the browser's cache off and nothing
+// kept by the site's service worker; a second visit a new tab with the browser's cache off, so
+// that what it gains is what the service worker kept. From 127.0.0.1 the network costs almost
+// nothing, so both visits are also made over a phone's slow network, as Lighthouse's mobile
+// run emulates it.
 import { readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { join, relative } from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -106,14 +112,26 @@ const html = await browser.evaluate(`(() => {
 })()`);
 writeFileSync(join(site, SNAPSHOT), `<!doctype html>\n${html}\n`);
 
-// One cold load of the game's page (PATH '') or of the static copy: when its first frame
-// showed the portrait and the name, and for the game's page when it was ready to play (waited
-// for, so that its start-up weighs on no later load).
-async function load(path) {
-    const what = path || 'the page';
+// Forgets what the site's service worker kept, so that the next load is a first visit.
+const forget = () => browser.send('Storage.clearDataForOrigin',
+    { origin: new URL(url).origin, storageTypes: 'service_workers,cache_storage' });
+
+// 150 ms there and back, 1.6 Mbit/s down and 750 kbit/s up.
+const SLOW = { offline: false, latency: 150, downloadThroughput: 200000, uploadThroughput: 93750 };
+const OFFLINE = { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 };
+
+// One load of the game's page (PATH '') or of the static copy: when its first frame showed
+// the portrait and the name, and for the game's page when it was ready to play (waited for,
+// so that its start-up weighs on no later load). A first visit forgets what was kept; a
+// NETWORK of SLOW or OFFLINE is emulated for the page.
+async function load(path, { first = true, network = null } = {}) {
+    const what = `${path || 'the page'}${first ? '' : ' (second visit)'}` +
+        `${network === OFFLINE ? ' offline' : network === SLOW ? ' on a slow network' : ''}`;
     await browser.openTab();
+    if (first) await forget();
     await browser.send('Network.enable');
     await browser.send('Network.setCacheDisabled', { cacheDisabled: true });
+    if (network) await browser.send('Network.emulateNetworkConditions', network);
     await browser.send('Page.addScriptToEvaluateOnNewDocument', { source: WATCH });
     await browser.send('Page.navigate', { url: new URL(path, url).href });
     const shown = await waitFor(`${what} showing the Demon King`, 'window.velmoranShownAt');
@@ -127,31 +145,56 @@ async function load(path) {
     })()`);
     const colours = new Set((await browser.region(...well)).data).size;
     if (colours < 200) await stop(`${what} shows ${colours} colours in the Demon King's well`);
+    if (!path && first) {
+        await waitFor('the site being kept', `navigator.serviceWorker.getRegistration().then((r) =>
+            r !== undefined && !r.installing && r.active?.state === 'activated')`);
+    }
+    if (!path && !first && !await browser.evaluate('!!navigator.serviceWorker.controller')) {
+        await stop(`${what} was not answered by the service worker`);
+    }
     return { shown, ready };
 }
 
-const page = [], snapshot = [], ready = [];
-console.log(`\nfirst frame (the Demon King's portrait and name shown), ${rounds} cold loads of each:`);
+const times = { page: [], snapshot: [], ready: [], online: [], offline: [], slowFirst: [], slowSecond: [],
+                slowFirstReady: [], slowSecondReady: [] };
+const ms = (value) => `${value.toFixed(0).padStart(5)} ms`;
+console.log(`\nfirst frame (the Demon King's portrait and name shown), ${rounds} rounds of loads:`);
 for (let round = 0; round < rounds; ++round) {
     // Both in every round, each first in turn, so that neither always has the fresher browser.
     for (const path of round % 2 ? [SNAPSHOT, ''] : ['', SNAPSHOT]) {
-        const times = await load(path);
         if (path) {
-            snapshot.push(times.shown);
-        } else {
-            page.push(times.shown);
-            ready.push(times.ready);
+            times.snapshot.push((await load(path)).shown);
+            continue;
+        }
+        const first = await load('');
+        times.page.push(first.shown);
+        times.ready.push(first.ready);
+        times.online.push((await load('', { first: false })).shown);
+        times.offline.push((await load('', { first: false, network: OFFLINE })).shown);
+        for (const [first, key] of [[true, 'slowFirst'], [false, 'slowSecond']]) {
+            const slow = await load('', { first, network: SLOW });
+            times[key].push(slow.shown);
+            times[`${key}Ready`].push(slow.ready);
         }
     }
-    const ms = (value) => `${value.toFixed(0).padStart(5)} ms`;
-    console.log(`round ${String(round + 1).padStart(2)}: page ${ms(page.at(-1))} ` +
-        `(ready to play ${ms(ready.at(-1))}), snapshot ${ms(snapshot.at(-1))}`);
+    console.log(`round ${String(round + 1).padStart(2)}: page ${ms(times.page.at(-1))} ` +
+        `(ready to play ${ms(times.ready.at(-1))}), snapshot ${ms(times.snapshot.at(-1))}, ` +
+        `second visit ${ms(times.online.at(-1))}, offline ${ms(times.offline.at(-1))}; ` +
+        `slow network: first ${ms(times.slowFirst.at(-1))}, second ${ms(times.slowSecond.at(-1))}`);
 }
 
-const [pageMedian, snapshotMedian] = [median(page), median(snapshot)];
+const [pageMedian, snapshotMedian] = [median(times.page), median(times.snapshot)];
+const [onlineMedian, offlineMedian] = [median(times.online), median(times.offline)];
 const ratio = pageMedian / snapshotMedian;
-console.log(`page:     median ${pageMedian.toFixed(0)} ms to the first frame, ${median(ready).toFixed(0)} ms until ready to play`);
+console.log(`page:     median ${pageMedian.toFixed(0)} ms to the first frame, ${median(times.ready).toFixed(0)} ms until ready to play`);
 console.log(`snapshot: median ${snapshotMedian.toFixed(0)} ms to the first frame`);
 console.log(`page / snapshot: ${ratio.toFixed(2)} (target at most ${TARGET_RATIO}${ratio > TARGET_RATIO ? ', OVER' : ''})`);
+console.log(`second visit / first visit: online ${(onlineMedian / pageMedian).toFixed(2)} ` +
+    `(${onlineMedian.toFixed(0)} ms), offline ${(offlineMedian / pageMedian).toFixed(2)} (${offlineMedian.toFixed(0)} ms)`);
+const [slowFirst, slowSecond] = [median(times.slowFirst), median(times.slowSecond)];
+const [slowFirstReady, slowSecondReady] = [median(times.slowFirstReady), median(times.slowSecondReady)];
+console.log(`on a slow network: second visit / first visit ${(slowSecond / slowFirst).toFixed(2)} ` +
+    `(${slowSecond.toFixed(0)} ms against ${slowFirst.toFixed(0)} ms), ready to play ` +
+    `${(slowSecondReady / slowFirstReady).toFixed(2)} (${slowSecondReady.toFixed(0)} ms against ${slowFirstReady.toFixed(0)} ms)`);
 await browser.close();
 process.exit(0);

@@ -321,4 +321,13 @@
   };
   script.onerror = () => say('ゲームを読み込めませんでした。ページを読み込み直してください。');
   document.head.append(script);
+
+  // Playing offline: once the page has loaded, the browser keeps every file of this build through
+  // the site's service worker (sw.js), and the next visit starts from what it kept. Where there
+  // is none to be had (a page opened from a folder, a browser that refuses), the page plays
+  // online as it always did.
+  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+    const keep = () => navigator.serviceWorker.register('sw.js').catch(() => {});
+    if (document.readyState === 'complete') keep(); else window.addEventListener('load', keep);
+  }
 })();

@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# Plays the web build in headless Chromium (play.mjs); on failure its screenshots are kept.
+# Plays the web build in headless Chromium (play.mjs), then plays it kept for offline
+# (offline.mjs, which serves copies of the site itself); on failure the screenshots are kept.
 #   play.sh SITE
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+site=${1:?site folder}
 shots=$(mktemp -d "${TMPDIR:-/tmp}/velmoran-web-shots.XXXXXX")
-if "$here/serve.sh" "${1:?site folder}" node "$here/play.mjs" "$shots"; then
+status=0
+"$here/serve.sh" "$site" node "$here/play.mjs" "$shots" || status=1
+node "$here/offline.mjs" "$shots" "$site" || status=1
+if ((status == 0)); then
     rm -rf "$shots"
 else
     echo "screenshots are in $shots" >&2
-    exit 1
 fi
+exit "$status"

@@ -1,0 +1,419 @@
+// The site kept on the device, in headless Chromium: installable with its manifest and icons;
+// after one visit, playable with the network cut; a new build taken whole on a later load; and
+// a page opened from a folder, where nothing is kept, still playing. The scenarios follow one
+// another in one browser profile, as one player's visits do. The site is served from a
+// folder below the host's root, as on a host of many games, by a server of this test's own
+// that can go down and come back at the same address with another build.
+//   node offline.mjs SCREENSHOT_DIR SITE_DIR
+import { spawnSync } from 'node:child_process';
+import { createHash } from 'node:crypto';
+import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { tmpdir } from 'node:os';
+import { dirname, extname, join, relative, resolve } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import { Chromium, sleep } from './chromium.mjs';
+
+const [shots, siteArgument] = process.argv.slice(2);
+const here = dirname(fileURLToPath(import.meta.url));
+const work = mkdtempSync(join(tmpdir(), 'velmoran-offline-'));
+let browser = null;
+const evaluate = (expression) => browser.evaluate(expression);
+
+setTimeout(async () => {
+    console.error('FAIL: the offline test took longer than three minutes');
+    await browser?.close();
+    process.exit(1);
+}, 180000).unref();
+
+const fail = (why) => { throw new Error(why); };
+function expect(what, actual, expected) {
+    const [a, e] = [JSON.stringify(actual), JSON.stringify(expected)];
+    if (a !== e) fail(`${what} is ${a}, expected ${e}`);
+}
+
+// While a page loads, an expression may meet no document yet: that is "not yet". A function
+// is asked here instead of in the page.
+async function waitFor(what, expression, seconds = 15) {
+    let lastError = '';
+    const end = performance.now() + seconds * 1000;
+    while (performance.now() < end) {
+        try {
+            const value = typeof expression === 'function' ? expression() : await evaluate(expression);
+            if (value) return value;
+        } catch (error) {
+            lastError = ` (last: ${error.message})`;
+        }
+        await sleep(50);
+    }
+    fail(`${what} did not happen within ${seconds} s${lastError}`);
+}
+
+// A build of the site: every file but the service worker, by its path, with its SHA-256.
+const sha256 = (bytes) => createHash('sha256').update(bytes).digest('hex');
+function filesOf(folder) {
+    const walk = (dir) => readdirSync(dir).flatMap((name) => {
+        const path = join(dir, name);
+        return statSync(path).isDirectory() ? walk(path) : [path];
+    });
+    return Object.fromEntries(walk(folder).map((path) => [relative(folder, path), sha256(readFileSync(path))])
+        .filter(([name]) => name !== 'sw.js'));
+}
+
+// Build A is the site as built; build B the same with one text of the page changed and the
+// script changed too, sealed again as the build seals a site: a page that took A's page
+// with B's script would show it.
+const buildA = join(work, 'a'), buildB = join(work, 'b');
+cpSync(siteArgument, buildA, { recursive: true });
+cpSync(siteArgument, buildB, { recursive: true });
+const AGAIN_A = 'もう一度', AGAIN_B = 'もう一度遊ぶ';
+const page = readFileSync(join(buildB, 'index.html'), 'utf8');
+if (!page.includes(`>${AGAIN_A}</button>`)) fail(`index.html has no button ${AGAIN_A}`);
+writeFileSync(join(buildB, 'index.html'), page.replace(`>${AGAIN_A}</button>`, `>${AGAIN_B}</button>`));
+writeFileSync(join(buildB, 'velmoran.js'), readFileSync(join(buildB, 'velmoran.js'), 'utf8') + '\n// B\n');
+const sealed = spawnSync('cmake', [`-DSITE=${buildB}`, '-P', resolve(here, '../../packaging/web/seal.cmake')],
+    { encoding: 'utf8' });
+if (sealed.status !== 0) fail(`sealing build B failed: ${sealed.stderr}`);
+const builds = { A: filesOf(buildA), B: filesOf(buildB) };
+
+// The host: the site's folder at /games/velmoran/, with the long caching many hosts give, so
+// that the browser's own cache still holds A's files when B comes.
+const FOLDER = '/games/velmoran/';
+const TYPES = {
+    '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+    '.jpg': 'image/jpeg', '.png': 'image/png', '.svg': 'image/svg+xml',
+    '.webmanifest': 'application/manifest+json', '.txt': 'text/plain; charset=utf-8',
+};
+let served = buildA, port = 0, server = null;
+const requests = [];
+function startServer() {
+    server = createServer((request, response) => {
+        const path = decodeURIComponent(new URL(request.url, 'http://host').pathname);
+        requests.push(path);
+        let file = path.startsWith(FOLDER) && join(served, path.slice(FOLDER.length));
+        if (file && path.endsWith('/')) file = join(file, 'index.html');
+        let body = null;
+        try {
+            if (file && !relative(served, file).startsWith('..')) body = readFileSync(file);
+        } catch {}
+        if (!body) {
+            response.writeHead(404).end();
+            return;
+        }
+        response.writeHead(200, {
+            'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream',
+            'Cache-Control': 'max-age=3600',
+        }).end(body);
+    });
+    return new Promise((started) => server.listen(port, '127.0.0.1', () => {
+        port = server.address().port;
+        started();
+    }));
+}
+function stopServer() {
+    server.closeAllConnections();
+    return new Promise((stopped) => server.close(stopped));
+}
+await startServer();
+const url = `http://127.0.0.1:${port}${FOLDER}`;
+browser = new Chromium();
+
+// The network cut for the page and for its service worker, which fetches on its own; the
+// server goes down as well, so that nothing either asks for could come from it.
+async function cutNetwork(offline) {
+    const conditions = { offline, latency: 0, downloadThroughput: -1, uploadThroughput: -1 };
+    await browser.send('Network.enable');
+    await browser.send('Network.emulateNetworkConditions', conditions);
+    const { targetInfos } = await browser.send('Target.getTargets', {}, null);
+    for (const { targetId } of targetInfos.filter((target) => target.type === 'service_worker')) {
+        const { sessionId } = await browser.send('Target.attachToTarget', { targetId, flatten: true }, null);
+        await browser.send('Network.enable', {}, sessionId);
+        await browser.send('Network.emulateNetworkConditions', conditions, sessionId);
+    }
+    if (offline) await stopServer(); else await startServer();
+}
+
+// Every response the tab gets from now on, with its body's SHA-256 where the browser still has
+// the body.
+function recordResponses() {
+    const responses = [], pending = new Map();
+    const stop = browser.onEvent(({ method, params, sessionId }) => {
+        if (sessionId !== browser.session) return;
+        if (method === 'Network.responseReceived') {
+            pending.set(params.requestId, params.response.url);
+        } else if (method === 'Network.loadingFinished' && pending.has(params.requestId)) {
+            const file = pending.get(params.requestId);
+            responses.push(browser.send('Network.getResponseBody', { requestId: params.requestId }).then(
+                ({ body, base64Encoded }) => ({
+                    url: file, digest: sha256(Buffer.from(body, base64Encoded ? 'base64' : 'utf8')),
+                }),
+                (error) => ({ url: file, unread: error.message })));
+        }
+    });
+    return async () => { stop(); return Promise.all(responses); };
+}
+
+// Which builds a load's files all belong to: none when it mixed two.
+function buildsOf(responses) {
+    let common = Object.keys(builds);
+    for (const { url: file, digest } of responses.filter((response) => response.url.startsWith(url))) {
+        const name = decodeURIComponent(new URL(file).pathname.slice(FOLDER.length)) || 'index.html';
+        common = common.filter((build) => builds[build][name] === digest);
+    }
+    return common;
+}
+
+async function waitReady(what) {
+    await waitFor(`${what} getting ready`, `document.documentElement.dataset.state === 'ready'`, 30);
+}
+
+// A reload, seen through to the new document's being ready to play.
+async function reload(what) {
+    await evaluate('window.velmoranOldPage = true');
+    await browser.send('Page.reload');
+    await waitFor(`${what}: the page reloading`,
+        `!window.velmoranOldPage && document.documentElement.dataset.state === 'ready'`, 30);
+}
+
+// The service worker of the site's folder once it has every file kept, and nothing more to
+// install: the name of the set it keeps.
+const KEPT = `(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    if (!registration || registration.installing || registration.active?.state !== 'activated') return null;
+    const names = (await caches.keys()).filter((name) => name.startsWith('velmoran ') && !name.endsWith(' pages'));
+    return names.length === 1 && registration.scope === ${JSON.stringify(url)} && names[0];
+})()`;
+const keptFiles = (cache) => evaluate(`(async () => {
+    const cache = await caches.open(${JSON.stringify(cache)});
+    return (await cache.keys()).map((request) => request.url.slice(${url.length})).sort();
+})()`);
+
+// A picture that the page can decode: the file kept is a whole JPEG or PNG.
+const decodes = (path) => evaluate(`(async () => {
+    const image = new Image();
+    image.src = ${JSON.stringify(path)};
+    await image.decode();
+    return [image.naturalWidth, image.naturalHeight];
+})()`);
+
+// 飴, its box, the ending, and もう一度 bringing a new game: a whole game, played.
+async function playCandy(what, again = AGAIN_A) {
+    await browser.click(...await evaluate(`(() => {
+        const r = document.getElementById('PushButton3').getBoundingClientRect();
+        return [r.x + r.width / 2, r.y + r.height / 2];
+    })()`));
+    await waitFor(`${what}: 飴's box`, `document.getElementById('box').open &&
+        document.getElementById('box-text').textContent.endsWith('が寝返って勇者を解放してしまった！')`);
+    await evaluate(`document.getElementById('box-ok').click()`);
+    await waitFor(`${what}: the ending`, `document.getElementById('ending').checkVisibility()`);
+    expect(`${what}: the button at the ending`, await evaluate(`document.getElementById('again').textContent`), again);
+    await evaluate('window.velmoranOldPage = true');
+    await evaluate(`document.getElementById('again').click()`);
+    await waitFor(`${what}: もう一度`,
+        `!window.velmoranOldPage && document.documentElement.dataset.state === 'ready'`, 30);
+    expect(`${what}: the Demon King's name after もう一度`,
+        await evaluate(`document.getElementById('TextField1').value`), 'ギルディス');
+}
+
+const PORTRAITS = Object.keys(builds.A).filter((name) => name.startsWith('Resources/'));
+let keptBuild = null;
+
+const scenarios = {
+    // First, while the profile has kept nothing. A page opened from a folder has no service
+    // worker, and shows its window as it always did. (It does not play: the browser refuses a
+    // folder's page the module, which the page asks for with fetch.)
+    async 'a page opened from a folder'() {
+        const seen = browser.console.length;
+        await browser.openTab();
+        await browser.send('Page.navigate', { url: pathToFileURL(join(buildA, 'index.html')).href });
+        await waitFor('the window from a folder', `(() => {
+            const well = document.getElementById('ImageWell1');
+            return well.complete && well.naturalWidth > 0 &&
+                document.getElementById('TextField1').value === 'ギルディス';
+        })()`);
+        await waitFor('the page from a folder loading', `document.readyState === 'complete'`);
+        await sleep(500);
+        const thrown = browser.console.splice(seen).filter((line) => !line.endsWith('TypeError: Failed to fetch'));
+        expect('what a page from a folder threw, the module refused aside', thrown, []);
+        expect('the service worker of a page from a folder', await evaluate(
+            'navigator.serviceWorker.getRegistrations().then(() => "registered", (error) => error.name)'), 'SecurityError');
+    },
+
+    async 'a first visit: the manifest, the icons and nothing missing'() {
+        await browser.openTab();
+        await browser.send('Network.enable');
+        const failed = [];
+        const stop = browser.onEvent(({ method, params }) => {
+            if (method === 'Network.responseReceived' && params.response.status >= 400) {
+                failed.push(`${params.response.url} (${params.response.status})`);
+            } else if (method === 'Network.loadingFailed' && !params.canceled) {
+                failed.push(`a request (${params.errorText})`);
+            }
+        });
+        await browser.send('Page.navigate', { url });
+        await waitReady('the first visit');
+        keptBuild = await waitFor('the site being kept for playing offline', KEPT, 30);
+        stop();
+        if (failed.length) fail(`the first visit asked for what is not there: ${failed.join(', ')}`);
+
+        const { installabilityErrors } = await browser.send('Page.getInstallabilityErrors');
+        expect('the installability errors', installabilityErrors, []);
+        const { url: manifestUrl, errors, data } = await browser.send('Page.getAppManifest');
+        expect('the manifest\'s address', manifestUrl, `${url}manifest.webmanifest`);
+        expect('the errors reading the manifest', errors, []);
+        const manifest = JSON.parse(data);
+        const at = (path) => new URL(path, manifestUrl).href;
+        const colour = (property, selector) => evaluate(`(() => {
+            const [r, g, b] = getComputedStyle(document.querySelector('${selector}')).${property}
+                .match(/[0-9]+/g).map(Number);
+            return '#' + [r, g, b].map((c) => c.toString(16).padStart(2, '0')).join('');
+        })()`);
+        expect('the manifest', {
+            name: manifest.name, short_name: manifest.short_name, lang: manifest.lang,
+            start_url: at(manifest.start_url), scope: at(manifest.scope), display: manifest.display,
+            theme_color: manifest.theme_color, background_color: manifest.background_color,
+        }, {
+            name: '勇者救出大作戦', short_name: '勇者救出', lang: 'ja', start_url: url, scope: url,
+            display: 'standalone', theme_color: await colour('backgroundColor', '.titlebar'),
+            background_color: await colour('backgroundColor', 'html'),
+        });
+        if ([...manifest.short_name].length > 6) fail(`the short name ${manifest.short_name} does not fit under an icon`);
+        expect('the page\'s theme colour', await evaluate(
+            `document.querySelector('meta[name="theme-color"]').content`), manifest.theme_color);
+
+        // Each icon is the size it says; the maskable one is opaque, its art within the circle
+        // of 80% a launcher may cut it to, and filling most of it.
+        const icons = manifest.icons.map((icon) => `${icon.sizes} ${icon.purpose ?? 'any'}`).sort();
+        expect('the icons', icons, ['192x192 any', '512x512 maskable']);
+        for (const icon of manifest.icons) {
+            expect(`${icon.src}'s size`, (await decodes(icon.src)).join('x'), icon.sizes);
+        }
+        const maskable = manifest.icons.find((icon) => icon.purpose === 'maskable');
+        const art = await evaluate(`(async () => {
+            const image = new Image();
+            image.src = ${JSON.stringify(maskable.src)};
+            await image.decode();
+            const size = image.naturalWidth, canvas = document.createElement('canvas');
+            canvas.width = canvas.height = size;
+            const context = canvas.getContext('2d');
+            context.drawImage(image, 0, 0);
+            const rgba = context.getImageData(0, 0, size, size).data;
+            const background = [...rgba.slice(0, 3)];
+            let translucent = 0, outside = 0, reach = 0;
+            for (let y = 0; y < size; ++y) for (let x = 0; x < size; ++x) {
+                const i = (y * size + x) * 4;
+                if (rgba[i + 3] < 255) ++translucent;
+                const art = [0, 1, 2].some((c) => Math.abs(rgba[i + c] - background[c]) > 6);
+                const r = Math.hypot(x + 0.5 - size / 2, y + 0.5 - size / 2) / size;
+                if (art && r > 0.4) ++outside;
+                if (art) reach = Math.max(reach, r);
+            }
+            return { background, translucent, outside, reach };
+        })()`);
+        expect('the maskable icon\'s background', '#' + art.background.map((c) => c.toString(16).padStart(2, '0')).join(''),
+            manifest.theme_color);
+        expect('the maskable icon\'s translucent pixels', art.translucent, 0);
+        expect('the maskable icon\'s pixels of art outside its safe circle', art.outside, 0);
+        if (art.reach < 0.35) fail(`the maskable icon's art reaches only ${art.reach.toFixed(2)} of its width from the middle`);
+        expect('the page\'s icon', await decodes(await evaluate(`document.querySelector('link[rel="icon"]').href`))
+            .then((size) => size.every((side) => side > 0)), true);
+
+        // Kept: every file of the build, the worker itself aside.
+        expect('the files kept', await keptFiles(keptBuild), Object.keys(builds.A).sort());
+    },
+
+    async 'offline after one visit'() {
+        await cutNetwork(true);
+        try {
+            const before = requests.length;
+            await reload('offline');
+            expect('the page\'s service worker', await evaluate('!!navigator.serviceWorker.controller'), true);
+            for (const portrait of PORTRAITS) {
+                expect(`${portrait} offline`, (await decodes(portrait)).every((side) => side > 0), true);
+            }
+            await waitFor('the Demon King\'s portrait on show offline', `(() => {
+                const well = document.getElementById('ImageWell1');
+                return well.complete && well.naturalWidth > 0 && well.checkVisibility();
+            })()`);
+            await playCandy('offline');
+            expect('the requests that reached the host offline', requests.slice(before), []);
+        } finally {
+            await cutNetwork(false);
+        }
+    },
+
+    async 'a new build, taken whole'() {
+        await browser.send('Network.enable');
+        served = buildB;
+        const loads = [];
+        while (loads.at(-1) !== 'B') {
+            if (loads.length === 3) fail(`three loads after build B came used ${loads.join(', ')}`);
+            const what = `load ${loads.length + 1} after build B came`;
+            const stop = recordResponses();
+            await reload(what);
+            const again = await evaluate(`document.getElementById('again').textContent`);
+            const responses = await stop();
+            const unread = responses.filter((response) => response.unread);
+            if (unread.length) fail(`${what}: no body for ${unread.map((r) => `${r.url} (${r.unread})`).join(', ')}`);
+            const whole = buildsOf(responses);
+            if (whole.length === 0) {
+                const of = ({ url: file, digest }) => Object.keys(builds).filter((build) =>
+                    builds[build][file.slice(url.length) || 'index.html'] === digest).join('+') || 'neither';
+                fail(`${what} mixed the builds: ${responses
+                    .map((response) => `${response.url.slice(url.length) || '(page)'} of ${of(response)}`).join(', ')}`);
+            }
+            expect(`${what}: the text of the build it used`, again, whole.includes('B') ? AGAIN_B : AGAIN_A);
+            loads.push(whole.includes('B') ? 'B' : 'A');
+            // A player reloads a page some time after it came: by then the browser has looked
+            // for a new build and fetched it.
+            if (loads.at(-1) === 'A') {
+                await waitFor(`${what}: build B fetched`, `(async () => {
+                    const registration = await navigator.serviceWorker.getRegistration();
+                    const names = await caches.keys();
+                    return !registration.installing && !registration.waiting && names.some((name) =>
+                        name.startsWith('velmoran ') && !name.endsWith(' pages') && name !== ${JSON.stringify(keptBuild)});
+                })()`);
+                // The page still open goes on taking build A's files, now that B serves new pages.
+                const late = await evaluate(`fetch('velmoran.js').then((response) => response.text())`);
+                expect(`${what}: velmoran.js fetched by the page after build B came`,
+                    Object.keys(builds).filter((build) => builds[build]['velmoran.js'] === sha256(late)), ['A']);
+            }
+        }
+        const kept = await waitFor('the old build being removed', KEPT);
+        if (kept === keptBuild) fail('build B is kept under build A\'s name');
+        expect('the files kept of build B', await keptFiles(kept), Object.keys(builds.B).sort());
+        await cutNetwork(true);
+        try {
+            await reload('build B offline');
+            await playCandy('build B offline', AGAIN_B);
+        } finally {
+            await cutNetwork(false);
+        }
+    },
+};
+
+const failures = [];
+for (const [name, play] of Object.entries(scenarios)) {
+    const seen = browser.console.length;
+    try {
+        await play();
+        const thrown = browser.console.slice(seen).filter((line) => line.startsWith('uncaught'));
+        if (thrown.length) fail(`the page threw: ${thrown.join('; ')}`);
+    } catch (error) {
+        failures.push(`FAIL: ${name}: ${error.message}`);
+        console.error(failures.at(-1));
+        const shot = join(shots, `offline-${name.replace(/[^\p{L}\p{N}]+/gu, '-')}.png`);
+        await Promise.race([browser.screenshot(shot).catch(() => {}), sleep(5000)]);
+        // The scenarios after this one build on it.
+        break;
+    }
+}
+await browser.close();
+await stopServer().catch(() => {});
+rmSync(work, { recursive: true, force: true });
+if (failures.length) {
+    if (browser.console.length) console.error(`--- the page's console:\n${browser.console.join('\n')}`);
+    process.exit(1);
+}
+console.log(`PASS: web offline (${Object.keys(scenarios).join('; ')})`);
+process.exit(0);
