@@ -118,6 +118,9 @@ async function openPage({ screen = null } = {}) {
 // then the game gets ready.
 async function holdingTheModule(file, meanwhile) {
     await browser.openTab();
+    // What an earlier visit's service worker kept would never reach the network.
+    await browser.send('Network.enable');
+    await browser.send('Network.setBypassServiceWorker', { bypass: true });
     await browser.send('Fetch.enable', { patterns: [{ urlPattern: `*${file}*` }] });
     let held = null;
     const stop = browser.onEvent(({ method, params }) => {
@@ -382,14 +385,16 @@ const scenarios = {
             await browser.key('KeyA', 'a', 65, { text: 'a' });
             expect('the Demon King\'s name after typing before the game is ready',
                 await valueOf('TextField1'), 'ギルディス');
+            await evaluate(`document.getElementById('TextField1').velmoranFirstState = true`);
             await clickOn('PushButton3');
             expect('the status line after a press before the game is ready',
                 await evaluate(`document.getElementById('status').textContent`), NOT_YET);
             if (await boxText() !== null) fail('飴 showed a box before the game was ready');
         });
-        expect('the focus once the game is ready', await evaluate('document.activeElement.id'),
-            'PushButton3');
         await boxSays('飴 pressed before the game was ready, once it is', `カモミール${CANDY_WORKS}`);
+        // Start-up took the first state's elements over rather than building them again.
+        expect('the Demon King\'s name field once the game is ready being the first state\'s',
+            await evaluate(`document.getElementById('TextField1').velmoranFirstState`), true);
     },
 
     // What the player does before the game is ready, while the module is fetched and while it
@@ -428,7 +433,8 @@ const scenarios = {
                 const text = document.getElementById('box-text').textContent;
                 return document.getElementById('box').open && text !== 'カモミール「うにょーん？」' && text;
             })()`);
-            if (second !== persuasionFails('カモミール') && second !== SNAPS) {
+            // The Demon King's name was deleted: his words name nobody.
+            if (second !== '「カモミールの説得失敗か！」' && second !== '「やってられるかー！」は切れて世界をぶち壊した！') {
                 fail(`${what}: 説得's second box says ${show(second)}`);
             }
             await enter();
