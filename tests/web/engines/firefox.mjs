@@ -54,5 +54,6 @@ const driver = {
 
 const failures = await playIn(`Firefox ${(await firefox.version()).split('/')[1]}`, driver, url, shots);
 await firefox.close();
-if (failures.length) process.exit(1);
-console.log(`PASS: web in Firefox (${((performance.now() - started) / 1000).toFixed(1)} s)`);
+const took = `${((performance.now() - started) / 1000).toFixed(1)} s`;
+console[failures.length ? 'error' : 'log'](`${failures.length ? 'FAIL' : 'PASS'}: web in Firefox (${took})`);
+process.exit(failures.length ? 1 : 0);

@@ -146,6 +146,6 @@ const driver = {
 
 const failures = await playIn(`WebKitGTK ${capabilities.browserVersion}`, driver, url, shots);
 await session('DELETE', '').catch(() => {});
-if (failures.length) await end(1);
-console.log(`PASS: web in WebKitGTK (${((performance.now() - started) / 1000).toFixed(1)} s)`);
-await end(0);
+const took = `${((performance.now() - started) / 1000).toFixed(1)} s`;
+console[failures.length ? 'error' : 'log'](`${failures.length ? 'FAIL' : 'PASS'}: web in WebKitGTK (${took})`);
+await end(failures.length ? 1 : 0);
