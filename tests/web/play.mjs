@@ -8,6 +8,7 @@
 //   node play.mjs SCREENSHOT_DIR SITE_URL
 import { join } from 'node:path';
 import { Chromium, sleep } from './chromium.mjs';
+import { CANDY_WORKS, FIRST_TEXTS, persuasionFails, SNAPS } from './texts.mjs';
 
 const [shots, url] = process.argv.slice(2);
 const browser = new Chromium();
@@ -46,16 +47,7 @@ async function waitFor(what, expression, seconds = 10) {
     fail(`${what} did not happen within ${seconds} s${lastError}`);
 }
 
-// What a new game shows in the fields a scenario changes.
-const FIRST_TEXTS = {
-    TextField1: 'ギルディス', isyutohp: '30', bosshp: '0', TextField2: 'カモミール', garahadhp: '10',
-    TextField8: 'ソニ子',
-};
 const NOT_YET = '準備中です。少しお待ちください…';
-const CANDY_WORKS = 'は飴を使った！ソニ子が寝返って勇者を解放してしまった！';
-const SNAPS = 'ギルディス「やってられるかー！」ギルディスは切れて世界をぶち壊した！';
-const persuasionFails = (minion) => `ギルディス「${minion}の説得失敗か！」`;
-
 const valueOf = (id) => evaluate(`document.getElementById('${id}').value`);
 const boxText = () => evaluate(`(() => {
     const box = document.getElementById('box');
