@@ -34,6 +34,8 @@ public:
     // The controls in the order the keyboard's focus visits them.
     virtual void orderFocus(const std::vector<Control*>& chain) = 0;
     virtual void show() = 0;
+    // Whether the player is shown the window.
+    virtual bool shown() const = 0;
     // The window is being destroyed by the game: the view must not destroy it again.
     virtual void ownerGone() = 0;
 };

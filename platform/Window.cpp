@@ -97,7 +97,10 @@ std::vector<Control*> Window::focusChain() const {
 void Window::finishConstruction() {
     m_view->orderFocus(focusChain());
     m_view->show();
-    m_shown = true;
+}
+
+bool Window::shown() const {
+    return m_view && m_view->shown();
 }
 
 Window* FindLiveWindow(std::string_view className) {

@@ -57,8 +57,8 @@ public:
 
     // Sets the focus order of every container by TabIndex and shows the window.
     void finishConstruction();
-    // Whether the player has been shown the window: what changes after is announced.
-    bool shown() const { return m_shown; }
+    // Whether the player is shown the window: what changes then is announced.
+    bool shown() const;
 
     WindowView& view() const { return *m_view; }
 
@@ -82,7 +82,6 @@ private:
     std::vector<FocusSlot> m_focusSlots;
     Control* m_pagePanel = nullptr;
     MenuBar* m_menuBar = nullptr;
-    bool m_shown = false;
 };
 
 // The live window registered under a class name, or null.

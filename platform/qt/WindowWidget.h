@@ -25,6 +25,7 @@ public:
     void showMenuBar(const MenuBar& menuBar) override;
     void orderFocus(const std::vector<Control*>& chain) override;
     void show() override { QMainWindow::show(); }
+    bool shown() const override { return isVisible(); }
     void ownerGone() override { m_owner = nullptr; }
 
     QWidget& content() const { return *m_content; }

@@ -135,7 +135,12 @@ public:
         }
     }
 
-    void show() override { web::GameElement().replaceChildren(m_root); }
+    void show() override {
+        web::GameElement().replaceChildren(m_root);
+        m_shown = true;
+    }
+
+    bool shown() const override { return m_shown; }
 
     // The page never closes the window on its own.
     void ownerGone() override {}
@@ -185,6 +190,7 @@ private:
     web::Element m_menus;
     web::Element m_content;
     std::vector<std::unique_ptr<ElementControl>> m_controls;
+    bool m_shown = false;
     std::map<Control*, std::pair<TabPanel*, int>> m_pageOf;
 };
 

@@ -13,7 +13,7 @@
 #include "platform/RunTime.h"
 #include "platform/Toolkit.h"
 #include "platform/Window.h"
-#include "support/Said.h"
+#include "support/ToolkitSupport.h"
 
 namespace {
 

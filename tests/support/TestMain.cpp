@@ -5,22 +5,23 @@
 
 #include "platform/RunTime.h"
 #include "support/Announcements.h"
-#include "support/Said.h"
+#include "support/ToolkitSupport.h"
 
 std::string testing_support::lastSaid(const platform::Window& window) {
     return lastAnnouncement(window).toStdString();
 }
 
+void testing_support::letTheLoopEnd() {
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    platform::RunEventLoop();
+}
+
 namespace {
 
 // A quit request outlives its event loop: Qt then ends every loop at once, modal boxes
-// included, and the game takes no more input. Running the main loop for a moment clears it, as
-// a fresh process would be.
+// included, and the game takes no more input. Each test starts as a fresh process would.
 class ClearQuitRequests : public ::testing::EmptyTestEventListener {
-    void OnTestEnd(const ::testing::TestInfo&) override {
-        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-        platform::RunEventLoop();
-    }
+    void OnTestEnd(const ::testing::TestInfo&) override { testing_support::letTheLoopEnd(); }
 };
 
 }  // namespace

@@ -2,19 +2,22 @@
 
 #include "platform/RunTime.h"
 #include "platform/web/Dom.h"
-#include "support/Said.h"
+#include "support/ToolkitSupport.h"
 
 std::string testing_support::lastSaid(const platform::Window&) {
     return platform::web::Element::byId("announcer").text();
 }
 
+// The page's loop is the browser's; built natively it ends as soon as it is run.
+void testing_support::letTheLoopEnd() {
+    platform::RunEventLoop();
+}
+
 namespace {
 
-// A quit request holds until its event loop ends, and the game takes no more input until then.
-// The page's loop is the browser's; built natively it ends as soon as it is run, as a fresh page
-// load would be.
+// Each test starts as a fresh page load would.
 class ClearQuitRequests : public ::testing::EmptyTestEventListener {
-    void OnTestEnd(const ::testing::TestInfo&) override { platform::RunEventLoop(); }
+    void OnTestEnd(const ::testing::TestInfo&) override { testing_support::letTheLoopEnd(); }
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "support/Doubles.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalDriver.h"
+#include "support/ToolkitSupport.h"
 
 namespace {
 
@@ -201,6 +202,8 @@ TEST_F(MainWindowTest, eachButtonRunsTheActionOfItsOwnNumberOnce) {
         QTest::mouseClick(&pushButton, Qt::LeftButton);
         ASSERT_EQ(recorder.messages.size(), boxes) << button;
         EXPECT_EQ(recorder.messages[0].text, firstMessage) << button;
+        // Each press is a new game: the ending the last one asked for is over.
+        testing_support::letTheLoopEnd();
     }
 }
 
