@@ -71,6 +71,11 @@ async function waitFor(what, expression, seconds = 60) {
 // which the Demon King's portrait is loaded and laid out, and his name field too; and for the
 // game's page, the first in which it is ready to play. In milliseconds since navigation began.
 const WATCH = `(() => {
+    // Every task of 50 ms or more that held the main thread.
+    window.velmoranLongTasks = [];
+    new PerformanceObserver((list) => {
+        for (const entry of list.getEntries()) window.velmoranLongTasks.push(entry.duration);
+    }).observe({ type: 'longtask', buffered: true });
     const shown = (element) => element !== null && element.checkVisibility() &&
         element.getBoundingClientRect().width > 0;
     const check = () => {
@@ -136,6 +141,13 @@ async function load(path, { first = true, network = null } = {}) {
     await browser.send('Page.navigate', { url: new URL(path, url).href });
     const shown = await waitFor(`${what} showing the Demon King`, 'window.velmoranShownAt');
     const ready = path ? null : await waitFor('the page getting ready', 'window.velmoranReadyAt');
+    // Start-up's steps as the page marks them: its script loaded, the module started; and the
+    // longest task until then.
+    const steps = await browser.evaluate(`(() => {
+        const at = (name) => performance.getEntriesByName(name)[0]?.startTime ?? null;
+        return { script: at('velmoran-script'), started: at('velmoran-ready'),
+                 longest: Math.max(0, ...window.velmoranLongTasks) };
+    })()`);
     // A look at the screen once settled: the well holds a picture of many colours, not an
     // empty box. (A screenshot asked for while the module takes the first state over can
     // come back with the well still white.)
@@ -152,23 +164,27 @@ async function load(path, { first = true, network = null } = {}) {
     if (!path && !first && !await browser.evaluate('!!navigator.serviceWorker.controller')) {
         await stop(`${what} was not answered by the service worker`);
     }
-    return { shown, ready };
+    return { shown, ready, ...steps };
 }
 
 const times = { page: [], snapshot: [], ready: [], online: [], offline: [], slowFirst: [], slowSecond: [],
-                slowFirstReady: [], slowSecondReady: [] };
+                slowFirstReady: [], slowSecondReady: [], script: [], longest: [], snapshotLongest: [] };
 const ms = (value) => `${value.toFixed(0).padStart(5)} ms`;
 console.log(`\nfirst frame (the Demon King's portrait and name shown), ${rounds} rounds of loads:`);
 for (let round = 0; round < rounds; ++round) {
     // Both in every round, each first in turn, so that neither always has the fresher browser.
     for (const path of round % 2 ? [SNAPSHOT, ''] : ['', SNAPSHOT]) {
         if (path) {
-            times.snapshot.push((await load(path)).shown);
+            const copy = await load(path);
+            times.snapshot.push(copy.shown);
+            times.snapshotLongest.push(copy.longest);
             continue;
         }
         const first = await load('');
         times.page.push(first.shown);
         times.ready.push(first.ready);
+        times.script.push(first.script);
+        times.longest.push(first.longest);
         times.online.push((await load('', { first: false })).shown);
         times.offline.push((await load('', { first: false, network: OFFLINE })).shown);
         for (const [first, key] of [[true, 'slowFirst'], [false, 'slowSecond']]) {
@@ -188,6 +204,9 @@ const [onlineMedian, offlineMedian] = [median(times.online), median(times.offlin
 const ratio = pageMedian / snapshotMedian;
 console.log(`page:     median ${pageMedian.toFixed(0)} ms to the first frame, ${median(times.ready).toFixed(0)} ms until ready to play`);
 console.log(`snapshot: median ${snapshotMedian.toFixed(0)} ms to the first frame`);
+console.log(`start-up, medians from navigation: the module's script loaded ${median(times.script).toFixed(0)} ms, ` +
+    `the game started ${median(times.ready).toFixed(0)} ms; the longest task until then ` +
+    `${median(times.longest).toFixed(0)} ms (the snapshot's ${median(times.snapshotLongest).toFixed(0)} ms; 0: none of 50 ms)`);
 console.log(`page / snapshot: ${ratio.toFixed(2)} (target at most ${TARGET_RATIO}${ratio > TARGET_RATIO ? ', OVER' : ''})`);
 console.log(`second visit / first visit: online ${(onlineMedian / pageMedian).toFixed(2)} ` +
     `(${onlineMedian.toFixed(0)} ms), offline ${(offlineMedian / pageMedian).toFixed(2)} (${offlineMedian.toFixed(0)} ms)`);

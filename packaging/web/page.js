@@ -306,6 +306,7 @@
   }
 
   async function ready(module) {
+    performance.mark('velmoran-ready');
     game = module;
     document.documentElement.dataset.state = 'ready';
     say('');
@@ -316,6 +317,7 @@
   script.src = 'velmoran.js';
   script.async = true;
   script.onload = () => {
+    performance.mark('velmoran-script');
     // The module's run time calls these.
     createVelmoran({ gameEnded: ended, onAbort: broke }).then(ready, broke);
   };

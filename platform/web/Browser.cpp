@@ -113,36 +113,46 @@ platform::EditTarget editTarget(bool exists, int selected, int length) {
     return {.exists = exists, .hasSelection = selected > 0, .hasText = length > 0};
 }
 
+void input(const std::string& id, const std::string& shown) {
+    platform::web::Input(id, shown);
+}
+
+bool keyDown(const std::string& id, const std::string& key) {
+    return platform::web::KeyDown(id, key);
+}
+
+void selectPage(const std::string& panel, int index) {
+    platform::web::SelectPage(panel, index);
+}
+
+void turnPage(const std::string& panel, int step, bool said) {
+    platform::web::TurnPage(panel, step,
+                            said ? platform::PageTurn::Said : platform::PageTurn::Quiet);
+}
+
+void quit() {
+    platform::web::ChooseQuit();
+}
+
+void menuOpening(const std::string& menu, bool exists, int selected, int length) {
+    platform::web::MenuOpening(menu, editTarget(exists, selected, length));
+}
+
+std::string menuChosen(const std::string& item, bool exists, int selected, int length) {
+    return platform::web::ChooseMenuItem(item, editTarget(exists, selected, length));
+}
+
 }  // namespace
 
 // Texts cross as std::string, which embind copies to the heap: a field's text is as long as the
 // player pastes it, and a ccall would copy it to the module's small stack (64 KiB in newer
 // toolchains), overflowing it unchecked.
 EMSCRIPTEN_BINDINGS(velmoran_page) {
-    using namespace platform::web;
-    emscripten::function(
-        "velmoran_input",
-        +[](const std::string& id, const std::string& shown) { Input(id, shown); });
-    emscripten::function(
-        "velmoran_key_down",
-        +[](const std::string& id, const std::string& key) { return KeyDown(id, key); });
-    emscripten::function(
-        "velmoran_select_page",
-        +[](const std::string& panel, int index) { SelectPage(panel, index); });
-    emscripten::function(
-        "velmoran_turn_page", +[](const std::string& panel, int step, bool said) {
-            TurnPage(panel, step, said ? platform::PageTurn::Said : platform::PageTurn::Quiet);
-        });
-    emscripten::function(
-        "velmoran_quit", +[] { ChooseQuit(); });
-    emscripten::function(
-        "velmoran_menu_opening",
-        +[](const std::string& menu, bool exists, int selected, int length) {
-            MenuOpening(menu, editTarget(exists, selected, length));
-        });
-    emscripten::function(
-        "velmoran_menu_chosen",
-        +[](const std::string& item, bool exists, int selected, int length) {
-            return ChooseMenuItem(item, editTarget(exists, selected, length));
-        });
+    emscripten::function("velmoran_input", &input);
+    emscripten::function("velmoran_key_down", &keyDown);
+    emscripten::function("velmoran_select_page", &selectPage);
+    emscripten::function("velmoran_turn_page", &turnPage);
+    emscripten::function("velmoran_quit", &quit);
+    emscripten::function("velmoran_menu_opening", &menuOpening);
+    emscripten::function("velmoran_menu_chosen", &menuChosen);
 }
