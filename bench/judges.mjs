@@ -95,6 +95,9 @@ function lighthouse(formFactor) {
                 tbt: figure('total-blocking-time'), fcp: figure('first-contentful-paint'),
                 lcp: figure('largest-contentful-paint'), tti: figure('interactive'),
                 cls: figure('cumulative-layout-shift'), failed,
+                // The longest tasks, by the script they were attributed to, with when they began.
+                longTasks: (report.audits['long-tasks']?.details?.items ?? []).slice(0, 4).map((item) =>
+                    `${item.url.split('/').pop() || 'the page'} ${item.duration.toFixed(0)} ms at ${item.startTime.toFixed(0)}`),
                 console: (report.audits['errors-in-console'].details?.items ?? []).map((item) => item.description),
             });
         });
@@ -111,7 +114,8 @@ for (const formFactor of rounds ? ['mobile', 'desktop'] : []) {
         runs.push(run);
         console.log(`  ${formFactor} run ${round + 1}: ` +
             CATEGORIES.map((id) => `${id} ${run.scores[id].toFixed(2)}`).join(', ') +
-            `; total blocking time ${run.tbt.toFixed(0)} ms`);
+            `; total blocking time ${run.tbt.toFixed(0)} ms` +
+            (run.longTasks.length ? `; longest tasks: ${run.longTasks.join(', ')}` : ''));
     }
     const of = (pick) => median(runs.map(pick));
     console.log(`${formFactor.padEnd(7)} ` +
