@@ -12,7 +12,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <utility>
-#include <vector>
 
 #include "platform/Announcements.h"
 #include "platform/Messages.h"

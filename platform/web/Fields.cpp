@@ -1,8 +1,6 @@
 #include "platform/Fields.h"
 
 #include "platform/Announcements.h"
-
-#include "platform/Window.h"
 #include "platform/web/Controls.h"
 
 namespace platform {
