@@ -318,8 +318,12 @@
   script.async = true;
   script.onload = () => {
     performance.mark('velmoran-script');
-    // The module's run time calls these.
-    createVelmoran({ gameEnded: ended, onAbort: broke }).then(ready, broke);
+    // The module is made before the game's start-up is over: start-up gives the page turns to
+    // draw and answer, and says when the game is ready. The module's run time calls these.
+    let startedUp;
+    const started = new Promise((resolve) => { startedUp = resolve; });
+    createVelmoran({ gameReady: () => startedUp(), gameEnded: ended, onAbort: broke })
+        .then((module) => started.then(() => ready(module)), broke);
   };
   script.onerror = () => say('ゲームを読み込めませんでした。ページを読み込み直してください。');
   document.head.append(script);

@@ -86,7 +86,59 @@ void WaitForBoxToClose(Element&) {
     showBoxAndWait();
 }
 
+namespace {
+
+// Short enough that a phone's CPU, several times slower, gets through each stretch well inside
+// the 50 ms after which a task holds the page too long; long enough that the turns cost little.
+constexpr double kStretchMs = 4;
+
+bool startingUp = false;
+double stretchBegan = 0;
+
+// The page's turn comes as a message to itself, which waits for no timer: a timer's wait grows
+// to 4 ms once timers have followed each other a few times. Start-up goes on from the message and
+// ends as from main, by leaving with the module running.
+// clang-format off
+EM_JS(void, givePageTurn, (), {
+    Asyncify.handleSleep(function(wakeUp) {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = function() {
+            try {
+                wakeUp();
+            } catch (error) {
+                if (error !== 'unwind') throw error;
+            }
+        };
+        channel.port2.postMessage(null);
+    });
+});
+// clang-format on
+
+void giveTurn() {
+    givePageTurn();
+    stretchBegan = emscripten_get_now();
+}
+
+}  // namespace
+
+void BeginStartUp() {
+    startingUp = true;
+    giveTurn();
+}
+
+void GiveThePageATurn() {
+    if (startingUp && emscripten_get_now() - stretchBegan >= kStretchMs) {
+        giveTurn();
+    }
+}
+
+// clang-format off
+EM_JS(void, tellPageReady, (), { Module['gameReady'](); });
+// clang-format on
+
 void KeepRunning() {
+    startingUp = false;
+    tellPageReady();
     emscripten_exit_with_live_runtime();
 }
 

@@ -85,6 +85,7 @@ bool isVoid(std::string_view tag) {
 void writeChildren(const Element::Node& node, std::string& out);
 
 void write(const Element::Node& node, std::string& out) {
+    GiveThePageATurn();
     out += "<" + node.tag;
     auto attributes = node.attributes;
     if (node.tag == "input" && !node.value.empty()) {
@@ -134,6 +135,7 @@ void unbind(Element::Node& node) {
 // The page's element and the node show the same: the node and all it holds are bound to it and
 // its children, one for one, as the HTML the node writes is parsed.
 void bind(Element::Node& node, std::unique_ptr<LiveElement> live) {
+    GiveThePageATurn();
     const int count = live->childCount();
     for (int i = 0; i < static_cast<int>(node.children.size()) && i < count; ++i) {
         bind(*node.children[i], live->child(i));

@@ -33,6 +33,10 @@ std::optional<Element> PageElement(std::string_view id) {
 
 void WaitForBoxToClose(Element&) {}
 
+void BeginStartUp() {}
+
+void GiveThePageATurn() {}
+
 void KeepRunning() {}
 
 void EndPage(int code) {

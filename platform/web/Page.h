@@ -23,8 +23,16 @@ void WaitForBoxToClose(Element& box);
 // Tells the page that the game has ended with the quit code, once the handler has returned.
 void EndPage(int code);
 
-// In the browser, leaves start-up with the module running, for the page's events to enter it;
-// natively, returns.
+// In the browser, start-up lets the page draw and take its events now and then while the
+// window is built, so that no one task of it holds the page for long: once as it begins, after
+// the module's own set-up, and then whenever it has run for a few milliseconds on end. What the
+// player does meanwhile waits in the page's script until start-up is over. Natively, nothing
+// waits.
+void BeginStartUp();
+void GiveThePageATurn();
+
+// In the browser, ends start-up, tells the page the game is ready and leaves the module
+// running, for the page's events to enter it; natively, returns.
 void KeepRunning();
 
 // Built natively: the code the page was ended with, or -1 while it runs.

@@ -17,6 +17,7 @@ int& quitCode() {
 }  // namespace
 
 bool StartToolkit(int&, char**) {
+    web::BeginStartUp();
     return true;
 }
 

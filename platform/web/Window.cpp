@@ -51,6 +51,7 @@ public:
     }
 
     Control& createControl(ControlKind kind, const std::string& name) override {
+        web::GiveThePageATurn();
         std::unique_ptr<ElementControl> control;
         switch (kind) {
             case ControlKind::ImageWell:
@@ -90,6 +91,7 @@ public:
     }
 
     void apply(Control& control, const ControlProperties& properties) override {
+        web::GiveThePageATurn();
         web::Element& element = static_cast<ElementControl&>(control).element();
         element.setStyle("left", pixels(properties.left));
         element.setStyle("top", pixels(properties.top));
@@ -136,6 +138,7 @@ public:
     }
 
     void show() override {
+        web::GiveThePageATurn();
         web::GameElement().replaceChildren(m_root);
         m_shown = true;
     }
