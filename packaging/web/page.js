@@ -322,8 +322,23 @@
     // draw and answer, and says when the game is ready. The module's run time calls these.
     let startedUp;
     const started = new Promise((resolve) => { startedUp = resolve; });
-    createVelmoran({ gameReady: () => startedUp(), gameEnded: ended, onAbort: broke })
-        .then((module) => started.then(() => ready(module)), broke);
+    createVelmoran({
+      // Compiled from the whole file, not as it streams in: a streaming compile does part of
+      // its work on the page's thread, in one long task as the last bytes arrive.
+      instantiateWasm(imports, receive) {
+        fetch('velmoran.wasm', { credentials: 'same-origin' })
+            .then((response) => {
+              if (!response.ok) throw new Error(`velmoran.wasm: ${response.status}`);
+              return response.arrayBuffer();
+            })
+            .then((bytes) => WebAssembly.instantiate(bytes, imports))
+            .then((result) => receive(result.instance, result.module), broke);
+        return {};
+      },
+      gameReady: () => startedUp(),
+      gameEnded: ended,
+      onAbort: broke,
+    }).then((module) => started.then(() => ready(module)), broke);
   };
   script.onerror = () => say('ゲームを読み込めませんでした。ページを読み込み直してください。');
   document.head.append(script);
