@@ -1,7 +1,8 @@
 // What outside judges make of the page: Lighthouse's scores and total blocking time, mobile
-// (a mid phone on slow 4G, its CPU slowed 4x) and desktop, each the median of ROUNDS runs; and
-// what axe-core finds at the desktop, with a box open, and on a phone upright and on its side. The site is
-// served gzipped, as hosts serve it: Python's web server sends everything uncompressed, which
+// (a mid phone on slow 4G, its CPU slowed 4x) and desktop, each the median of ROUNDS runs, beside
+// the same page without its script, judged in turn as the reference; and what axe-core finds at
+// the desktop, with a box open, and on a phone upright and on its side. The site is served
+// gzipped, as hosts serve it: Python's web server sends everything uncompressed, which
 // Lighthouse would count against the page.
 //   node bench/judges.mjs SITE_DIR ROUNDS   (bench/judges installs the packages and runs it;
 //   0 rounds runs axe-core alone)
@@ -45,6 +46,15 @@ const walk = (folder) => {
     }
 };
 walk(site);
+// The reference, judged in the same run: the page as written, without its script, which shows
+// the same window from the same files and runs nothing. What the page costs above it is what the
+// game's own start-up adds on this machine, whatever the machine.
+const STATIC = '/static.html';
+{
+    const page = files.get('/index.html').body.toString('utf8');
+    const body = Buffer.from(page.replace(/<script>[\s\S]*?<\/script>/g, ''));
+    files.set(STATIC, { body, type: TYPES['.html'], packed: gzipSync(body, { level: 9 }) });
+}
 const server = createServer((request, response) => {
     let path = decodeURIComponent(new URL(request.url, 'http://host').pathname);
     if (path.endsWith('/')) path += 'index.html';
@@ -70,9 +80,9 @@ setTimeout(() => stop('the benchmark took longer than twenty minutes'), 20 * 600
 
 // One Lighthouse run, in a Chromium of its own: its category scores, the figures it reports
 // and the audits of accessibility and best practices the page failed.
-function lighthouse(formFactor) {
+function lighthouse(formFactor, path = '') {
     const cli = join(packages, 'lighthouse', 'cli', 'index.js');
-    const args = [cli, url, '--output=json', '--output-path=stdout', '--quiet',
+    const args = [cli, url + path.replace(/^\//, ''), '--output=json', '--output-path=stdout', '--quiet',
         '--only-categories=performance,accessibility,best-practices,seo',
         '--chrome-flags=--headless=new --no-sandbox --disable-gpu',
         ...(formFactor === 'desktop' ? ['--preset=desktop'] : [])];
@@ -108,13 +118,16 @@ if (rounds) console.log(`Lighthouse ${JSON.parse(readFileSync(join(packages, 'li
     `median of ${rounds} runs, the site served gzipped from ${url}`);
 const CATEGORIES = ['performance', 'accessibility', 'best-practices', 'seo'];
 for (const formFactor of rounds ? ['mobile', 'desktop'] : []) {
-    const runs = [];
+    const runs = [], references = [];
     for (let round = 0; round < rounds; ++round) {
+        // The page and its reference in turn, so that both meet the machine in the same state.
+        references.push(await lighthouse(formFactor, STATIC).catch((error) => stop(error.message)));
         const run = await lighthouse(formFactor).catch((error) => stop(error.message));
         runs.push(run);
         console.log(`  ${formFactor} run ${round + 1}: ` +
             CATEGORIES.map((id) => `${id} ${run.scores[id].toFixed(2)}`).join(', ') +
-            `; total blocking time ${run.tbt.toFixed(0)} ms` +
+            `; total blocking time ${run.tbt.toFixed(0)} ms (without its script ` +
+            `${references.at(-1).tbt.toFixed(0)} ms)` +
             (run.longTasks.length ? `; longest tasks: ${run.longTasks.join(', ')}` : ''));
     }
     const of = (pick) => median(runs.map(pick));
@@ -123,6 +136,11 @@ for (const formFactor of rounds ? ['mobile', 'desktop'] : []) {
     console.log(`${''.padEnd(7)} total blocking time ${of((run) => run.tbt).toFixed(0)} ms, ` +
         `first contentful paint ${of((run) => run.fcp).toFixed(0)} ms, largest ${of((run) => run.lcp).toFixed(0)} ms, ` +
         `interactive ${of((run) => run.tti).toFixed(0)} ms, layout shift ${of((run) => run.cls).toFixed(3)}`);
+    const reference = (pick) => median(references.map(pick));
+    console.log(`${''.padEnd(7)} the page without its script: performance ` +
+        `${reference((run) => run.scores.performance).toFixed(2)}, total blocking time ` +
+        `${reference((run) => run.tbt).toFixed(0)} ms; the script adds ` +
+        `${(of((run) => run.tbt) - reference((run) => run.tbt)).toFixed(0)} ms of blocking time`);
     const failed = [...new Set(runs.flatMap((run) => run.failed))];
     if (failed.length) console.log(`${''.padEnd(7)} failed (in any run): ${failed.join(', ')}`);
     const said = [...new Set(runs.flatMap((run) => run.console))];

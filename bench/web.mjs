@@ -145,7 +145,8 @@ async function load(path, { first = true, network = null } = {}) {
     // longest task until then.
     const steps = await browser.evaluate(`(() => {
         const at = (name) => performance.getEntriesByName(name)[0]?.startTime ?? null;
-        return { script: at('velmoran-script'), started: at('velmoran-ready'),
+        return { script: at('velmoran-script'), instantiated: at('velmoran-instantiated'),
+                 initialised: at('velmoran-initialised'), started: at('velmoran-ready'),
                  longest: Math.max(0, ...window.velmoranLongTasks) };
     })()`);
     // A look at the screen once settled: the well holds a picture of many colours, not an
@@ -168,7 +169,8 @@ async function load(path, { first = true, network = null } = {}) {
 }
 
 const times = { page: [], snapshot: [], ready: [], online: [], offline: [], slowFirst: [], slowSecond: [],
-                slowFirstReady: [], slowSecondReady: [], script: [], longest: [], snapshotLongest: [] };
+                slowFirstReady: [], slowSecondReady: [], script: [], instantiated: [], initialised: [],
+                longest: [], snapshotLongest: [] };
 const ms = (value) => `${value.toFixed(0).padStart(5)} ms`;
 console.log(`\nfirst frame (the Demon King's portrait and name shown), ${rounds} rounds of loads:`);
 for (let round = 0; round < rounds; ++round) {
@@ -184,6 +186,8 @@ for (let round = 0; round < rounds; ++round) {
         times.page.push(first.shown);
         times.ready.push(first.ready);
         times.script.push(first.script);
+        times.instantiated.push(first.instantiated);
+        times.initialised.push(first.initialised);
         times.longest.push(first.longest);
         times.online.push((await load('', { first: false })).shown);
         times.offline.push((await load('', { first: false, network: OFFLINE })).shown);
@@ -205,7 +209,9 @@ const ratio = pageMedian / snapshotMedian;
 console.log(`page:     median ${pageMedian.toFixed(0)} ms to the first frame, ${median(times.ready).toFixed(0)} ms until ready to play`);
 console.log(`snapshot: median ${snapshotMedian.toFixed(0)} ms to the first frame`);
 console.log(`start-up, medians from navigation: the module's script loaded ${median(times.script).toFixed(0)} ms, ` +
-    `the game started ${median(times.ready).toFixed(0)} ms; the longest task until then ` +
+    `the module compiled and made ${median(times.instantiated).toFixed(0)} ms, its own set-up done ` +
+    `${median(times.initialised).toFixed(0)} ms, the game's start-up over ${median(times.ready).toFixed(0)} ms; ` +
+    `the longest task until then ` +
     `${median(times.longest).toFixed(0)} ms (the snapshot's ${median(times.snapshotLongest).toFixed(0)} ms; 0: none of 50 ms)`);
 console.log(`page / snapshot: ${ratio.toFixed(2)} (target at most ${TARGET_RATIO}${ratio > TARGET_RATIO ? ', OVER' : ''})`);
 console.log(`second visit / first visit: online ${(onlineMedian / pageMedian).toFixed(2)} ` +

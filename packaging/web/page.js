@@ -335,6 +335,10 @@
             .then((result) => receive(result.instance, result.module), broke);
         return {};
       },
+      // Start-up's steps, for the web benchmark: the module compiled and made, its own
+      // set-up done; then the game's start-up, in turns, until it says it is ready.
+      preRun: [() => performance.mark('velmoran-instantiated')],
+      onRuntimeInitialized: () => performance.mark('velmoran-initialised'),
       gameReady: () => startedUp(),
       gameEnded: ended,
       onAbort: broke,
