@@ -83,6 +83,7 @@ public:
     }
 
     void apply(const WindowProperties& properties) override {
+        web::GiveThePageATurn();
         m_title.setText(properties.title);
         m_root.setAttribute("aria-label", properties.title);
         m_content.setStyle("width", pixels(properties.width));
@@ -116,6 +117,7 @@ public:
     }
 
     void showMenuBar(const MenuBar& menuBar) override {
+        web::GiveThePageATurn();
         m_menus.replaceChildren(web::MenuBarElement(menuBar));
     }
 
@@ -123,6 +125,7 @@ public:
     // of its container in turn, and the pages of the tab panel follow the panel.
     void orderFocus(const std::vector<Control*>& chain) override {
         for (Control* control : chain) {
+            web::GiveThePageATurn();
             auto& element = static_cast<ElementControl&>(*control).element();
             if (const auto* panel = dynamic_cast<TabPanel*>(control)) {
                 m_content.append(element);
