@@ -5,6 +5,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "platform/web/Events.h"
@@ -140,6 +141,13 @@ void KeepRunning() {
     startingUp = false;
     tellPageReady();
     emscripten_exit_with_live_runtime();
+}
+
+void EndFailedStartUp() {
+    if (startingUp) {
+        startingUp = false;
+        EndPage(EXIT_FAILURE);
+    }
 }
 
 // clang-format off

@@ -39,6 +39,8 @@ void GiveThePageATurn() {}
 
 void KeepRunning() {}
 
+void EndFailedStartUp() {}
+
 void EndPage(int code) {
     endedWith() = code;
 }

@@ -35,6 +35,10 @@ void GiveThePageATurn();
 // running, for the page's events to enter it; natively, returns.
 void KeepRunning();
 
+// In the browser, a start-up that failed (and said so in a box) never gets that far: the page
+// then ends the game as after a quit, with the failure's code. Natively, nothing.
+void EndFailedStartUp();
+
 // Built natively: the code the page was ended with, or -1 while it runs.
 int PageEndedWith();
 

@@ -21,7 +21,11 @@ bool StartToolkit(int&, char**) {
     return true;
 }
 
-void StopToolkit() {}
+// In the browser only a failed start-up comes here: the loop leaves main with the module
+// running, never to return.
+void StopToolkit() {
+    web::EndFailedStartUp();
+}
 
 int RunToolkitLoop() {
     web::KeepRunning();

@@ -773,6 +773,43 @@ const scenarios = {
         await boxSays('飴 after the reload', `カモミール${CANDY_WORKS}`);
     },
 
+    // A page the game cannot start on (its window's place is gone): the failure is told in a
+    // box, and once the player has read it the page ends the game, never waiting on in
+    // 準備中です for a start that will not come.
+    async 'a start-up that fails'() {
+        await browser.openTab();
+        await browser.send('Network.enable');
+        await browser.send('Network.setBypassServiceWorker', { bypass: true });
+        await browser.send('Fetch.enable', { patterns: [{ urlPattern: url, requestStage: 'Response' }] });
+        let unchanged = null;
+        const stop = browser.onEvent(({ method, params }) => {
+            if (method !== 'Fetch.requestPaused') return;
+            browser.send('Fetch.getResponseBody', { requestId: params.requestId }).then(({ body, base64Encoded }) => {
+                const page = Buffer.from(body, base64Encoded ? 'base64' : 'utf8').toString('utf8');
+                return browser.send('Fetch.fulfillRequest', {
+                    requestId: params.requestId, responseCode: 200,
+                    responseHeaders: [{ name: 'Content-Type', value: 'text/html; charset=utf-8' }],
+                    body: Buffer.from(page.replace('id="game"', 'id="elsewhere"')).toString('base64'),
+                });
+            }).catch((error) => { unchanged = error.message; });
+        });
+        try {
+            await browser.send('Page.navigate', { url });
+            await waitFor('the box telling the failure', `document.getElementById('box').open`);
+            if (unchanged) fail(`the page could not be changed: ${unchanged}`);
+        } finally {
+            stop();
+            await browser.send('Fetch.disable');
+        }
+        const told = await boxText();
+        if (!told.startsWith('思いがけないエラーが起きました。')) fail(`the box says ${show(told)}`);
+        expect('the page being ready', await evaluate('document.documentElement.dataset.state ?? null'), null);
+        await enter();
+        await waitFor('the ending after the failure', `document.getElementById('ending').checkVisibility()`);
+        expect('the ending', await evaluate(`document.getElementById('ending-text').textContent`),
+            '思いがけず止まってしまいました。');
+    },
+
     async 'the ending and もう一度'() {
         await openPage();
         await replaceText('TextField1', '大魔王');
