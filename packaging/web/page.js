@@ -319,9 +319,8 @@
   script.onload = () => {
     performance.mark('velmoran-script');
     // The module is made before the game's start-up is over: start-up gives the page turns to
-    // draw and answer, and says when the game is ready. The module's run time calls these.
-    let startedUp;
-    const started = new Promise((resolve) => { startedUp = resolve; });
+    // draw and answer, and hands the page the module once the game is ready. The module's run
+    // time calls these.
     createVelmoran({
       // Compiled from the whole file, not as it streams in: a streaming compile does part of
       // its work on the page's thread, in one long task as the last bytes arrive.
@@ -339,10 +338,10 @@
       // set-up done; then the game's start-up, in turns, until it says it is ready.
       preRun: [() => performance.mark('velmoran-instantiated')],
       onRuntimeInitialized: () => performance.mark('velmoran-initialised'),
-      gameReady: () => startedUp(),
+      gameReady: ready,
       gameEnded: ended,
       onAbort: broke,
-    }).then((module) => started.then(() => ready(module)), broke);
+    }).catch(broke);
   };
   script.onerror = () => say('ゲームを読み込めませんでした。ページを読み込み直してください。');
   document.head.append(script);

@@ -134,7 +134,7 @@ void GiveThePageATurn() {
 }
 
 // clang-format off
-EM_JS(void, tellPageReady, (), { Module['gameReady'](); });
+EM_JS(void, tellPageReady, (), { Module['gameReady'](Module); });
 // clang-format on
 
 void KeepRunning() {

@@ -141,7 +141,6 @@ public:
     }
 
     void show() override {
-        web::GiveThePageATurn();
         web::GameElement().replaceChildren(m_root);
         m_shown = true;
     }
