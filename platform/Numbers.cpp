@@ -20,7 +20,22 @@ constexpr Spelling kWideForms[] = {
     {"７", '7'}, {"８", '8'}, {"９", '9'}, {"＋", '+'}, {"－", '-'}, {"−", '-'},  {"．", '.'},
 };
 
-constexpr std::string_view kIdeographicSpace = "\u3000";
+// The space separators other than ASCII's: a paste from a web page brings no-break and thin
+// spaces, and Japanese input methods type the ideographic space.
+constexpr std::string_view kWideSpaces[] = {
+    "\u00A0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005",
+    "\u2006", "\u2007", "\u2008", "\u2009", "\u200A", "\u202F", "\u205F", "\u3000",
+};
+
+// The length in bytes of the space at the front of the text, or 0 when it starts with none.
+std::size_t frontSpaceLength(std::string_view text) {
+    for (const std::string_view space : kWideSpaces) {
+        if (text.starts_with(space)) {
+            return space.size();
+        }
+    }
+    return 0;
+}
 
 // The ASCII character at the front of the text, in either form; its length in bytes is put in
 // `length`. A NUL stands for the end: nothing of a number is ASCII NUL.
@@ -44,7 +59,7 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-bool isSpace(char c) {
+bool isAsciiSpace(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
@@ -52,14 +67,11 @@ bool isSpace(char c) {
 // ASCII but the forms above), after leading white space.
 std::string asciiFront(std::string_view text) {
     while (!text.empty()) {
-        std::size_t length = 0;
-        if (text.starts_with(kIdeographicSpace)) {
-            text.remove_prefix(kIdeographicSpace.size());
-        } else if (isSpace(frontCharacter(text, length))) {
-            text.remove_prefix(length);
-        } else {
+        std::size_t length = frontSpaceLength(text);
+        if (length == 0 && !isAsciiSpace(frontCharacter(text, length))) {
             break;
         }
+        text.remove_prefix(length);
     }
     std::string ascii;
     while (!text.empty()) {

@@ -6,8 +6,9 @@
 
 namespace platform {
 
-// Reads the longest leading decimal number of a text (after white space, full-width forms
-// allowed); a text that spells none reads as 0. Independent of the locale.
+// Reads the longest leading decimal number of a text (after white space and any Unicode space
+// separator, full-width forms allowed); a text that spells none reads as 0. Independent of the
+// locale.
 double TextToDouble(std::string_view text);
 
 // Drops the fraction; NaN gives 0 and values beyond the 32-bit range the nearest limit.

@@ -41,7 +41,14 @@ const FieldCase kFieldCases[] = {
     {"\t\r\n8", 8},
     {"\u3000"
      "9",
-     9},              // ideographic space
+     9},  // ideographic space
+    // Space separators a paste from a web page brings, before and after the number.
+    {"\u00A012", 12},
+    {"\u2009 12", 12},
+    {"12\u202F", 12},
+    {"\u2000\u200A\u205F\u1680-3", -3},
+    {"\u00A0", 0},
+    {"\u200B12", 0},  // a zero-width space is no space separator
     {"１００", 100},  // full-width digits
     {"－５", -5},     // full-width minus
     {"−５", -5},      // minus sign
