@@ -10,6 +10,7 @@
 
 #include "platform/Pages.h"
 #include "platform/Toolkit.h"
+#include "platform/qt/HeldKeys.h"
 #include "platform/qt/Picture.h"
 #include "platform/qt/QtText.h"
 
@@ -76,6 +77,10 @@ void TextArea::hideInactiveSelection() {
     colours.setBrush(QPalette::Inactive, QPalette::Highlight, highlight);
     colours.setBrush(QPalette::Inactive, QPalette::HighlightedText, highlightedText);
     setPalette(colours);
+}
+
+PushButton::PushButton(QWidget* parent) : QPushButton(parent) {
+    IgnoreHeldKeys();
 }
 
 void PushButton::keyPressEvent(QKeyEvent* event) {

@@ -55,7 +55,7 @@ private:
 // inside dialogs.
 class PushButton : public QPushButton, public Control {
 public:
-    using QPushButton::QPushButton;
+    explicit PushButton(QWidget* parent = nullptr);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

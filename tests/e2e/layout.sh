@@ -11,6 +11,7 @@ window_max=32000  # wide and high alike
 # Controls by their name in the table: LEFT TOP WIDTH HEIGHT in the window's content.
 declare -gA control=(
     [PushButton3]="366 297 80 19"  # 飴 on page 1, clicked at its centre: 406,306
+    [PushButton4]="366 364 80 19"  # 説得 on page 1
     [ImageWell1]="19 11 126 114"   # the Demon King's portrait
     [ImageWell6]="4 259 187 114"   # the captors' portrait
     [isyutohp]="285 86 55 20"      # the Demon King's anger

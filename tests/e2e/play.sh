@@ -63,6 +63,32 @@ keyboard)
     done
     expect_exit 0
     ;;
+held)
+    # Return held down on a focused 説得 for some 25 of the X server's repeats: one turn, whose
+    # first box is still up once the key comes up. The button takes the focus from a press
+    # of the mouse that is let go beside it, which presses nothing.
+    xset r rate 250 25
+    read -r x y < <(centre PushButton4)
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    xdotool mousemove --window "$window" "$x" $((y + HEIGHT - window_height)) mousedown 1 \
+        mousemove_relative 0 60 mouseup 1
+    xdotool keydown Return
+    sleep 1.25
+    xdotool keyup Return
+    sleep 0.5
+    boxes() { xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | grep -vxc "$window" || true; }
+    [[ $(boxes) == 1 ]] || fail "$(boxes) boxes are up after Return was held on 説得, wanted 1"
+    # The turn's two boxes, each closed by a fresh Return; then play goes on.
+    for _ in 1 2; do
+        box=$(message_box)
+        xdotool windowfocus --sync "$box" key Return
+        sleep 0.5
+    done
+    [[ $(boxes) == 0 ]] || fail "a box is still up after the turn's two"
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended after one failed persuasion"
+    xdotool windowfocus --sync "$window" key ctrl+q
+    expect_exit 0
+    ;;
 *)
     fail "unknown scenario $scenario"
     ;;

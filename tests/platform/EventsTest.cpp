@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
 #include <utility>
@@ -124,6 +125,68 @@ TEST(OpenBox, aRecordedMessageIsNoBox) {
     BoxWindow window;
     recorder.onPresent = [&] { window.candy->click(); };
     window.persuade->click();
+    EXPECT_EQ(window.candyRuns, 1);
+}
+
+// A key's repeats as the X server sends them: Qt flags most of them, but on a loaded machine
+// some come as a release and a fresh press with one time between them.
+void holdKey(QWidget& target, Qt::Key key, quint64& time) {
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+        repeat.setTimestamp(time += 30);
+        QApplication::sendEvent(&target, &repeat);
+    }
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        release.setTimestamp(time += 30);
+        press.setTimestamp(time);
+        QApplication::sendEvent(&target, &release);
+        QApplication::sendEvent(&target, &press);
+    }
+}
+
+void pressKey(QWidget& target, Qt::Key key, quint64& time) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    press.setTimestamp(time += 500);
+    QApplication::sendEvent(&target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    release.setTimestamp(time += 80);
+    QApplication::sendEvent(&target, &release);
+}
+
+TEST(HeldKey, pressesAButtonOnceAndNeverClosesTheBoxItOpened) {
+    BoxWindow window;
+    quint64 time = 1000;
+    ModalDriver driver;
+    driver.whileOpen = [&](QMessageBox& box) {
+        QWidget& focused = box.focusWidget() != nullptr ? *box.focusWidget() : box;
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape}) {
+            holdKey(focused, key, time);
+        }
+        // The box's default button clicks a moment after the key.
+        QTest::qWait(250);
+        EXPECT_TRUE(box.isVisible()) << "a held key closed the box";
+        pressKey(focused, Qt::Key_Return, time);
+        QTest::qWait(250);
+        EXPECT_FALSE(box.isVisible()) << "a fresh Return left the box open";
+    };
+    pressKey(*window.persuade, Qt::Key_Return, time);
+    ASSERT_EQ(driver.boxes.size(), 1u);
+    holdKey(*window.persuade, Qt::Key_Return, time);
+    holdKey(*window.persuade, Qt::Key_Enter, time);
+    EXPECT_EQ(window.persuadeStarted, 1) << "a held key pressed the button again";
+    EXPECT_EQ(driver.boxes.size(), 1u);
+
+    // Space presses on its release; a held one, once.
+    window.candy->setFocus();
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    down.setTimestamp(time += 500);
+    QApplication::sendEvent(window.candy, &down);
+    holdKey(*window.candy, Qt::Key_Space, time);
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    up.setTimestamp(time += 80);
+    QApplication::sendEvent(window.candy, &up);
     EXPECT_EQ(window.candyRuns, 1);
 }
 
