@@ -218,10 +218,17 @@
   let altAlone = false;
   document.addEventListener('keydown', (event) => {
     altAlone = event.key === 'Alt' && !event.repeat;
+    // A held key acts once: its repeats would have the browser press the focused button, the
+    // box's OK or the next turn's button after it, or close the box unread. A field still
+    // takes them: a held space types spaces.
+    if (event.repeat && ['Enter', ' ', 'Escape'].includes(event.key) && !isField(event.target)) {
+      event.preventDefault();
+      return;
+    }
     // Enter closes an open box wherever its focus went: a click beside the box takes the focus
     // off its button.
     if (box().open) {
-      if (event.key === 'Enter' && !event.repeat) {
+      if (event.key === 'Enter') {
         event.preventDefault();
         box().close();
       }
@@ -277,8 +284,18 @@
       }
     }, true);
   }
+  // A new page starts from the first texts, whatever the browser put back into its fields from
+  // an earlier visit (a reload, or coming back to a page it did not keep whole); a page it kept
+  // whole comes back as it was, with no second start. What the player typed here stays.
+  const typed = new Set();
+  document.addEventListener('DOMContentLoaded', () => {
+    for (const target of document.querySelectorAll('#game input, #game textarea')) {
+      if (!typed.has(target) && target.value !== target.defaultValue) target.value = target.defaultValue;
+    }
+  });
   document.addEventListener('input', (event) => {
     const target = event.target;
+    if (isField(target)) typed.add(target);
     if (inGame(target) && target.matches('input')) {
       const shown = whole(target.value);
       // An input method's word cannot be refused; the game takes it once it can.

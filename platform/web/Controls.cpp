@@ -80,6 +80,8 @@ void Label::setGameText(std::string_view text) {
 }
 
 TextArea::TextArea() : ElementControl("textarea") {
+    // A browser would otherwise put back what the player wrote before a reload.
+    element().setAttribute("autocomplete", "off");
     element().setAttribute("spellcheck", "false");
 }
 

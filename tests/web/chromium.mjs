@@ -158,6 +158,21 @@ export class Chromium {
         }
     }
 
+    // A key held down: pressed, then REPEATS of the repeats a keyboard sends while it is held
+    // (25 a second), then released.
+    async hold(code, key, windowsVirtualKeyCode, repeats, { text } = {}) {
+        const down = {
+            type: text ? 'keyDown' : 'rawKeyDown', code, key, windowsVirtualKeyCode,
+            ...(text ? { text, unmodifiedText: text } : {}),
+        };
+        await this.send('Input.dispatchKeyEvent', down);
+        for (let i = 0; i < repeats; ++i) {
+            await sleep(40);
+            await this.send('Input.dispatchKeyEvent', { ...down, autoRepeat: true });
+        }
+        await this.send('Input.dispatchKeyEvent', { type: 'keyUp', code, key, windowsVirtualKeyCode });
+    }
+
     // What a screen reader is told about the page: every node of its accessibility tree, as
     // { role, name, description, ignored, properties: { NAME: value }, node (the backend id
     // of its DOM node), id, children (their ids) }.

@@ -764,6 +764,34 @@ const scenarios = {
         if (slow) fail(slow);
     },
 
+    // A held key acts once: Enter held on 説得 plays one turn, whose first box stays up; held
+    // on a box's OK it closes that box alone. Escape held closes the box once; Space held on
+    // 説得, and on OK, presses once as it is let go.
+    async 'a held key'() {
+        const holdEnter = () => browser.hold('Enter', 'Enter', 13, 25, { text: '\r' });
+        const holdSpace = () => browser.hold('Space', ' ', 32, 25, { text: ' ' });
+        await openPage();
+        // Anger no turn can take to where the Demon King snaps.
+        await replaceText('isyutohp', '-500');
+        await evaluate(`document.getElementById('PushButton4').focus()`);
+        await holdEnter();
+        await boxSays('説得\'s first box after Enter held on 説得', 'カモミール「うにょーん？」');
+        expect('the persuasion level with 説得\'s first box up', await valueOf('bosshp'), '0');
+        await holdEnter();
+        await boxSays('説得\'s second box after Enter held on the first', persuasionFails('カモミール'));
+        expect('the persuasion level after Enter held twice', await valueOf('bosshp'), '10');
+        await browser.hold('Escape', 'Escape', 27, 25);
+        await boxCloses('説得\'s second box with Escape held');
+        await sleep(500);
+        if (await boxText() !== null) fail(`a box came after the turn's two: ${show(await boxText())}`);
+        expect('the focus after the turn', await evaluate('document.activeElement.id'), 'PushButton4');
+        await holdSpace();
+        await boxSays('説得\'s first box after Space held on 説得', 'カモミール「うにょーん？」');
+        await holdSpace();
+        await boxSays('説得\'s second box after Space held on the first', persuasionFails('カモミール'));
+        expect('the persuasion level after a second turn', await valueOf('bosshp'), '20');
+    },
+
     // A reload with a box open, and the game's turn waiting on it, brings a new game.
     async 'a reload with a box open'() {
         await openPage();

@@ -44,6 +44,18 @@ const driver = {
             else await page.keyboard.type(key);
         }
     },
+    async reload() {
+        await page.reload();
+    },
+    async hold(id, key, repeats) {
+        await page.focus(`#${id}`);
+        // A key pressed while it is down is a repeat, as a keyboard sends 25 a second.
+        for (let i = 0; i <= repeats; ++i) {
+            await page.keyboard.down(key);
+            await new Promise((resolve) => setTimeout(resolve, 40));
+        }
+        await page.keyboard.up(key);
+    },
     errors() {
         const seen = errors;
         errors = [];

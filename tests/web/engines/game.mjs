@@ -8,6 +8,9 @@
 //   evaluate(expression)           the value of a JavaScript expression in the page
 //   click(id)                      a real click on the element with that id, as a mouse gives it
 //   type(id, keys)                 the element clicked, then KEYS pressed: 'Home', 'End' or text
+//   reload()                       loads the page again, as F5 does
+//   hold(id, key, repeats)         optional: the element focused, then KEY held down for REPEATS
+//                                  of the repeats a keyboard sends, and let go
 //   errors()                       the console errors and uncaught exceptions of its pages since
 //                                  it was last asked
 //   screenshot(path)
@@ -81,16 +84,48 @@ function checks(browser, [width, height]) {
         await waitFor(browser, `${what} closing on OK`, `!document.getElementById('box').open ||
             document.getElementById('box-text').textContent !== ${show(text)}`);
     };
-    return { valueOf, shown, ready, firstTexts, noOverflow, boxSays, ok };
+    // Every field and text area by its id, with the tab that shows it (none on the window).
+    const fields = () => browser.evaluate(`[...document.querySelectorAll('#game input, #game textarea')]
+        .map((field) => {
+            const page = field.closest('[role="tabpanel"]');
+            return [field.id, page && document.querySelector('[aria-controls="' + page.id + '"]').id];
+        })`);
+    const texts = () => browser.evaluate(`Object.fromEntries([...document.querySelectorAll(
+        '#game input, #game textarea')].map((field) => [field.id, field.value]))`);
+    const typeInEveryField = async () => {
+        for (const [id, tab] of await fields()) {
+            if (tab) await browser.click(tab);
+            await browser.type(id, ['End', 'ん']);
+        }
+        await browser.click('TabPanel1-tab1');
+    };
+    const textsAre = async (what, expected) => {
+        const now = await texts();
+        for (const [id, text] of Object.entries(expected)) expect(`${what}: ${id}`, now[id], text);
+    };
+    const newPage = async (what, load) => {
+        await browser.evaluate('window.velmoranOldPage = true');
+        await load();
+        await waitFor(browser, `${what} bringing a new page`, '!window.velmoranOldPage', 30);
+        await ready(`the page after ${what}`);
+    };
+    return { valueOf, shown, ready, firstTexts, noOverflow, boxSays, ok, texts, typeInEveryField,
+        textsAre, newPage };
 }
 
 async function play(browser, url, [width, height]) {
-    const { valueOf, shown, ready, firstTexts, noOverflow, boxSays, ok } = checks(browser, [width, height]);
+    const { valueOf, shown, ready, firstTexts, noOverflow, boxSays, ok, texts, typeInEveryField,
+        textsAre, newPage } = checks(browser, [width, height]);
     await browser.open(url, [width, height]);
     await ready('the page');
     expect('the page\'s width', await browser.evaluate('document.documentElement.clientWidth'), width);
     await noOverflow('the page');
     await firstTexts('the first state');
+    // A reload is a new game: no browser puts back what was typed, in a text area neither.
+    const initial = await texts();
+    await typeInEveryField();
+    await newPage('a reload', () => browser.reload());
+    await textsAre('after typing in every field and a reload', initial);
 
     await browser.type('TextField2', ['End', '山田']);
     expect('minion 1\'s name after typing 山田 at its end', await valueOf('TextField2'), 'カモミール山田');
@@ -105,9 +140,18 @@ async function play(browser, url, [width, height]) {
     await browser.click('TabPanel1-tab1');
     await shown('PushButton3');
 
-    await browser.click('PushButton4');
-    await boxSays('説得\'s first box', persuasionAsked('カモミール山田'));
-    await ok('説得\'s first box');
+    if (browser.hold) {
+        // A held Enter presses 説得 once, and closes the box it opened only once let go and
+        // pressed again; held again on that OK, it closes that box and nothing after it.
+        await browser.hold('PushButton4', 'Enter', 25);
+        await boxSays('説得\'s first box after Enter held on 説得', persuasionAsked('カモミール山田'));
+        expect('the persuasion level with 説得\'s first box up', await valueOf('bosshp'), '0');
+        await browser.hold('box-ok', 'Enter', 25);
+    } else {
+        await browser.click('PushButton4');
+        await boxSays('説得\'s first box', persuasionAsked('カモミール山田'));
+        await ok('説得\'s first box');
+    }
     await boxSays('説得\'s second box', persuasionFails('カモミール山田'));
     expect('the persuasion level after 説得', await valueOf('bosshp'), '10');
     const anger = Number(await valueOf('isyutohp'));
@@ -121,12 +165,17 @@ async function play(browser, url, [width, height]) {
     expect('the ending\'s button', await browser.evaluate(`document.getElementById('again').textContent`), 'もう一度');
     await noOverflow('the ending');
 
-    await browser.evaluate('window.velmoranOldPage = true');
-    await browser.click('again');
-    await waitFor(browser, 'もう一度 bringing a new page', '!window.velmoranOldPage', 30);
-    await ready('the page after もう一度');
+    await newPage('もう一度', () => browser.click('again'));
     await firstTexts('the game after もう一度');
     await shown('PushButton3');
+
+    // The same after 終了 and もう一度, everything typed in.
+    await typeInEveryField();
+    await browser.click('FileMenu');
+    await browser.click('FileQuit');
+    await shown('ending');
+    await newPage('終了 and もう一度', () => browser.click('again'));
+    await textsAre('after typing in every field, 終了 and もう一度', initial);
 }
 
 // Plays at every size, each failure told with the engine and size and kept as a screenshot;

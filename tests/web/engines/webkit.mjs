@@ -133,6 +133,10 @@ const driver = {
         await driver.click(id);
         await session('POST', `/element/${await element(id)}/value`, { text: keys.map((key) => KEYS[key] ?? key).join('') });
     },
+    async reload() {
+        await hear();
+        await session('POST', '/refresh', {});
+    },
     async errors() {
         await hear();
         const seen = errors;
