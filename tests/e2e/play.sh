@@ -68,6 +68,10 @@ held)
     # first box is still up once the key comes up. The button takes the focus from a press
     # of the mouse that is let go beside it, which presses nothing.
     xset r rate 250 25
+    # Anger no turn can take to where the Demon King snaps, which would end the game.
+    read -r x y < <(centre isyutohp)
+    click_content "$x" "$y"
+    xdotool key ctrl+a type -- -500
     read -r x y < <(centre PushButton4)
     eval "$(xdotool getwindowgeometry --shell "$window")"
     xdotool mousemove --window "$window" "$x" $((y + HEIGHT - window_height)) mousedown 1 \
