@@ -296,10 +296,13 @@
   // Not sooner: keeping them fetches and checks every file again, and on a phone's few cores
   // that work would slow the start it is there to keep. Where there is no service worker to be
   // had (a page opened from a folder, a browser that refuses), the page plays online as it
-  // always did.
+  // always did. A worker already there is asked to keep again what the browser cleared.
   function keepForOffline() {
     if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
-    const keep = () => navigator.serviceWorker.register('sw.js').catch(() => {});
+    const keep = () => navigator.serviceWorker.register('sw.js')
+        .then(() => navigator.serviceWorker.ready)
+        .then((registration) => registration.active?.postMessage('keep'))
+        .catch(() => {});
     if (document.readyState === 'complete') keep(); else window.addEventListener('load', keep);
   }
 

@@ -119,16 +119,22 @@ const url = `http://127.0.0.1:${port}${FOLDER}`;
 browser = new Chromium();
 
 // The network cut for the page and for its service worker, which fetches on its own; the
-// server goes down as well, so that nothing either asks for could come from it.
+// server goes down as well, so that nothing either asks for could come from it. A worker is
+// attached to once: a session keeps its conditions, and one left offline would cut the
+// worker's network when the test means it back.
+const workerSessions = new Map();
 async function cutNetwork(offline) {
     const conditions = { offline, latency: 0, downloadThroughput: -1, uploadThroughput: -1 };
     await browser.send('Network.enable');
     await browser.send('Network.emulateNetworkConditions', conditions);
     const { targetInfos } = await browser.send('Target.getTargets', {}, null);
     for (const { targetId } of targetInfos.filter((target) => target.type === 'service_worker')) {
-        const { sessionId } = await browser.send('Target.attachToTarget', { targetId, flatten: true }, null);
-        await browser.send('Network.enable', {}, sessionId);
-        await browser.send('Network.emulateNetworkConditions', conditions, sessionId);
+        if (!workerSessions.has(targetId)) {
+            const { sessionId } = await browser.send('Target.attachToTarget', { targetId, flatten: true }, null);
+            await browser.send('Network.enable', {}, sessionId);
+            workerSessions.set(targetId, sessionId);
+        }
+        await browser.send('Network.emulateNetworkConditions', conditions, workerSessions.get(targetId));
     }
     if (offline) await stopServer(); else await startServer();
 }
@@ -337,6 +343,27 @@ const scenarios = {
             })()`);
             await playCandy('offline');
             expect('the requests that reached the host offline', requests.slice(before), []);
+        } finally {
+            await cutNetwork(false);
+        }
+    },
+
+    // The browser (clearing "cached images and files") or its developer tools may empty the
+    // Cache Storage alone, leaving the service worker registered with nothing kept: one visit
+    // online keeps the build again.
+    async 'offline again after the kept files were cleared and one visit'() {
+        await browser.send('Storage.clearDataForOrigin',
+            { origin: new URL(url).origin, storageTypes: 'cache_storage' });
+        expect('the service worker and the caches once the Cache Storage was cleared', await evaluate(`(async () =>
+            [(await navigator.serviceWorker.getRegistration())?.active?.state, await caches.keys()])()`),
+            ['activated', []]);
+        await reload('the visit after the Cache Storage was cleared');
+        expect('the build kept again', await waitFor('the site being kept again', KEPT, 30), keptBuild);
+        expect('the files kept again', await keptFiles(keptBuild), Object.keys(builds.A).sort());
+        await cutNetwork(true);
+        try {
+            await reload('offline after the files were kept again');
+            await playCandy('offline after the files were kept again');
         } finally {
             await cutNetwork(false);
         }
