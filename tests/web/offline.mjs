@@ -1,9 +1,10 @@
 // The site kept on the device, in headless Chromium: installable with its manifest and icons;
-// after one visit, playable with the network cut; a new build taken whole on a later load; and
-// a page opened from a folder, where nothing is kept, still playing. The scenarios follow one
-// another in one browser profile, as one player's visits do. The site is served from a
-// folder below the host's root, as on a host of many games, by a server of this test's own
-// that can go down and come back at the same address with another build.
+// after one visit, playable with the network cut; kept again by one visit after the browser
+// emptied its Cache Storage; a new build taken whole on a later load; and a page opened from a
+// folder, where nothing is kept, still playing. The scenarios follow one another in one browser
+// profile, as one player's visits do. The site is served from a folder below the host's root,
+// as on a host of many games, by a server of the tests' own (builds.mjs) that can go down and
+// come back at the same address with another build.
 //   node offline.mjs SCREENSHOT_DIR SITE_DIR
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
