@@ -35,15 +35,16 @@ const files = (folder) => readdirSync(folder).sort().flatMap((name) => {
     return statSync(path).isDirectory() ? files(path) : [path];
 });
 let raw = 0, gzipped = 0;
-console.log(`${'file'.padEnd(26)} ${'bytes'.padStart(9)} ${'gzip -9'.padStart(9)}`);
+const width = Math.max(...files(site).map((path) => relative(site, path).length));
+console.log(`${'file'.padEnd(width)} ${'bytes'.padStart(9)} ${'gzip -9'.padStart(9)}`);
 for (const path of files(site)) {
     const bytes = readFileSync(path);
     const packed = gzipSync(bytes, { level: 9 }).length;
     raw += bytes.length;
     gzipped += packed;
-    console.log(`${relative(site, path).padEnd(26)} ${String(bytes.length).padStart(9)} ${String(packed).padStart(9)}`);
+    console.log(`${relative(site, path).padEnd(width)} ${String(bytes.length).padStart(9)} ${String(packed).padStart(9)}`);
 }
-console.log(`${'total'.padEnd(26)} ${String(raw).padStart(9)} ${String(gzipped).padStart(9)}` +
+console.log(`${'total'.padEnd(width)} ${String(raw).padStart(9)} ${String(gzipped).padStart(9)}` +
     `  (${(gzipped / KB).toFixed(0)} KB gzipped: ${(gzipped / BUDGET).toFixed(2)} of the ` +
     `${BUDGET / KB} KB budget${gzipped > BUDGET ? ', OVER' : ''})`);
 

@@ -313,10 +313,13 @@
   // Not sooner: keeping them fetches and checks every file again, and on a phone's few cores
   // that work would slow the start it is there to keep. Where there is no service worker to be
   // had (a page opened from a folder, a browser that refuses), the page plays online as it
-  // always did.
+  // always did. A worker already there is asked to keep again what the browser cleared.
   function keepForOffline() {
     if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
-    const keep = () => navigator.serviceWorker.register('sw.js').catch(() => {});
+    const keep = () => navigator.serviceWorker.register('sw.js')
+        .then(() => navigator.serviceWorker.ready)
+        .then((registration) => registration.active?.postMessage('keep'))
+        .catch(() => {});
     if (document.readyState === 'complete') keep(); else window.addEventListener('load', keep);
   }
 
@@ -343,8 +346,11 @@
     for (const action of early.splice(0)) await action(module);
   }
 
+  // The module's files are named by their content (the build writes the names in), so that
+  // this page never runs another build's module, from a host half way through a deploy too.
+  const MODULE_SCRIPT = '@VELMORAN_MODULE_SCRIPT@', MODULE_WASM = '@VELMORAN_MODULE_WASM@';
   const script = document.createElement('script');
-  script.src = 'velmoran.js';
+  script.src = MODULE_SCRIPT;
   script.async = true;
   script.onload = () => {
     performance.mark('velmoran-script');
@@ -355,9 +361,9 @@
       // Compiled from the whole file, not as it streams in: a streaming compile does part of
       // its work on the page's thread, in one long task as the last bytes arrive.
       instantiateWasm(imports, receive) {
-        fetch('velmoran.wasm', { credentials: 'same-origin' })
+        fetch(MODULE_WASM, { credentials: 'same-origin' })
             .then((response) => {
-              if (!response.ok) throw new Error(`velmoran.wasm: ${response.status}`);
+              if (!response.ok) throw new Error(`${MODULE_WASM}: ${response.status}`);
               return response.arrayBuffer();
             })
             .then((bytes) => WebAssembly.instantiate(bytes, imports))

@@ -28,15 +28,20 @@ async function fetchChecked(name, digest) {
   throw new Error(`${name} is not the file of build ${BUILD}`);
 }
 
+// Keeps the files named, all of them or none: a set kept in part would play online and fail
+// offline.
+async function keep(names) {
+  const checked = await Promise.all(names.map(async (name) => [name, await fetchChecked(name, FILES[name])]));
+  const cache = await caches.open(CACHE);
+  await Promise.all(checked.map(([name, response]) => cache.put(name, response)));
+}
+
 // A new build serves the next page that loads, once all of it is kept; the pages still open
 // go on with the build they had.
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     try {
-      const checked = await Promise.all(Object.entries(FILES).map(
-          async ([name, digest]) => [name, await fetchChecked(name, digest)]));
-      const cache = await caches.open(CACHE);
-      await Promise.all(checked.map(([name, response]) => cache.put(name, response)));
+      await keep(Object.keys(FILES));
     } catch (error) {
       await caches.delete(CACHE);
       throw error;
@@ -72,6 +77,24 @@ async function removeUnused() {
 }
 
 self.addEventListener('activate', (event) => event.waitUntil(removeUnused()));
+
+// The browser may empty the Cache Storage and leave this worker registered: a browser's
+// "clear cached images and files" does, and so can its developer tools. Each page asks once
+// it is ready, not sooner, as for the first keeping, and what has gone is kept again. Where
+// the host has a newer build by then, nothing is: that build's worker keeps it whole.
+let keeping = null;
+async function keepMissing() {
+  const cache = await caches.open(CACHE);
+  const names = Object.keys(FILES);
+  const kept = await Promise.all(names.map((name) => cache.match(name)));
+  const missing = names.filter((name, at) => !kept[at]);
+  if (missing.length) await keep(missing);
+}
+self.addEventListener('message', (event) => {
+  if (event.data !== 'keep') return;
+  keeping ??= keepMissing().catch(() => {}).finally(() => { keeping = null; });
+  event.waitUntil(keeping);
+});
 
 // The build a page's document came from; its first request here also tells that it is open.
 async function cacheOf(clientId) {

@@ -1,21 +1,19 @@
 // The site kept on the device, in headless Chromium: installable with its manifest and icons;
-// after one visit, playable with the network cut; a new build taken whole on a later load; and
-// a page opened from a folder, where nothing is kept, still playing. The scenarios follow one
-// another in one browser profile, as one player's visits do. The site is served from a
-// folder below the host's root, as on a host of many games, by a server of this test's own
-// that can go down and come back at the same address with another build.
+// after one visit, playable with the network cut; kept again by one visit after the browser
+// emptied its Cache Storage; a new build taken whole on a later load; and a page opened from a
+// folder, where nothing is kept, still playing. The scenarios follow one another in one browser
+// profile, as one player's visits do. The site is served from a folder below the host's root,
+// as on a host of many games, by a server of the tests' own (builds.mjs) that can go down and
+// come back at the same address with another build.
 //   node offline.mjs SCREENSHOT_DIR SITE_DIR
-import { spawnSync } from 'node:child_process';
-import { createHash } from 'node:crypto';
-import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
-import { createServer } from 'node:http';
+import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, extname, join, relative, resolve } from 'node:path';
-import { fileURLToPath, pathToFileURL } from 'node:url';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { AGAIN_A, AGAIN_B, Host, buildsOf, makeBuilds, moduleOf, ofBuilds, recordResponses, sha256 } from './builds.mjs';
 import { Chromium, sleep } from './chromium.mjs';
 
 const [shots, siteArgument] = process.argv.slice(2);
-const here = dirname(fileURLToPath(import.meta.url));
 const work = mkdtempSync(join(tmpdir(), 'velmoran-offline-'));
 let browser = null;
 const evaluate = (expression) => browser.evaluate(expression);
@@ -49,118 +47,34 @@ async function waitFor(what, expression, seconds = 15) {
     fail(`${what} did not happen within ${seconds} s${lastError}`);
 }
 
-// A build of the site: every file but the service worker, by its path, with its SHA-256.
-const sha256 = (bytes) => createHash('sha256').update(bytes).digest('hex');
-function filesOf(folder) {
-    const walk = (dir) => readdirSync(dir).flatMap((name) => {
-        const path = join(dir, name);
-        return statSync(path).isDirectory() ? walk(path) : [path];
-    });
-    return Object.fromEntries(walk(folder).map((path) => [relative(folder, path), sha256(readFileSync(path))])
-        .filter(([name]) => name !== 'sw.js'));
-}
-
-// Build A is the site as built; build B the same with one text of the page changed and the
-// script changed too, sealed again as the build seals a site: a page that took A's page
-// with B's script would show it.
-const buildA = join(work, 'a'), buildB = join(work, 'b');
-cpSync(siteArgument, buildA, { recursive: true });
-cpSync(siteArgument, buildB, { recursive: true });
-const AGAIN_A = 'もう一度', AGAIN_B = 'もう一度遊ぶ';
-const page = readFileSync(join(buildB, 'index.html'), 'utf8');
-if (!page.includes(`>${AGAIN_A}</button>`)) fail(`index.html has no button ${AGAIN_A}`);
-writeFileSync(join(buildB, 'index.html'), page.replace(`>${AGAIN_A}</button>`, `>${AGAIN_B}</button>`));
-writeFileSync(join(buildB, 'velmoran.js'), readFileSync(join(buildB, 'velmoran.js'), 'utf8') + '\n// B\n');
-const sealed = spawnSync('cmake', [`-DSITE=${buildB}`, '-P', resolve(here, '../../packaging/web/seal.cmake')],
-    { encoding: 'utf8' });
-if (sealed.status !== 0) fail(`sealing build B failed: ${sealed.stderr}`);
-const builds = { A: filesOf(buildA), B: filesOf(buildB) };
-
-// The host: the site's folder at /games/velmoran/, with the long caching many hosts give, so
-// that the browser's own cache still holds A's files when B comes.
+const { folders: { A: buildA, B: buildB }, files: builds } = makeBuilds(siteArgument, work);
 const FOLDER = '/games/velmoran/';
-const TYPES = {
-    '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
-    '.jpg': 'image/jpeg', '.png': 'image/png', '.svg': 'image/svg+xml',
-    '.webmanifest': 'application/manifest+json', '.txt': 'text/plain; charset=utf-8',
-};
-let served = buildA, port = 0, server = null;
-const requests = [];
-function startServer() {
-    server = createServer((request, response) => {
-        const path = decodeURIComponent(new URL(request.url, 'http://host').pathname);
-        requests.push(path);
-        let file = path.startsWith(FOLDER) && join(served, path.slice(FOLDER.length));
-        if (file && path.endsWith('/')) file = join(file, 'index.html');
-        let body = null;
-        try {
-            if (file && !relative(served, file).startsWith('..')) body = readFileSync(file);
-        } catch {}
-        if (!body) {
-            response.writeHead(404).end();
-            return;
-        }
-        response.writeHead(200, {
-            'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream',
-            'Cache-Control': 'max-age=3600',
-        }).end(body);
-    });
-    return new Promise((started) => server.listen(port, '127.0.0.1', () => {
-        port = server.address().port;
-        started();
-    }));
-}
-function stopServer() {
-    server.closeAllConnections();
-    return new Promise((stopped) => server.close(stopped));
-}
-await startServer();
-const url = `http://127.0.0.1:${port}${FOLDER}`;
+let served = buildA;
+const host = new Host((path) => path.startsWith(FOLDER) && { folders: [served], name: path.slice(FOLDER.length) });
+const requests = host.requests;
+await host.start();
+const url = `http://127.0.0.1:${host.port}${FOLDER}`;
 browser = new Chromium();
 
 // The network cut for the page and for its service worker, which fetches on its own; the
-// server goes down as well, so that nothing either asks for could come from it.
+// server goes down as well, so that nothing either asks for could come from it. A worker is
+// attached to once: a session keeps its conditions, and one left offline would cut the
+// worker's network when the test means it back.
+const workerSessions = new Map();
 async function cutNetwork(offline) {
     const conditions = { offline, latency: 0, downloadThroughput: -1, uploadThroughput: -1 };
     await browser.send('Network.enable');
     await browser.send('Network.emulateNetworkConditions', conditions);
     const { targetInfos } = await browser.send('Target.getTargets', {}, null);
     for (const { targetId } of targetInfos.filter((target) => target.type === 'service_worker')) {
-        const { sessionId } = await browser.send('Target.attachToTarget', { targetId, flatten: true }, null);
-        await browser.send('Network.enable', {}, sessionId);
-        await browser.send('Network.emulateNetworkConditions', conditions, sessionId);
-    }
-    if (offline) await stopServer(); else await startServer();
-}
-
-// Every response the tab gets from now on, with its body's SHA-256 where the browser still has
-// the body.
-function recordResponses() {
-    const responses = [], pending = new Map();
-    const stop = browser.onEvent(({ method, params, sessionId }) => {
-        if (sessionId !== browser.session) return;
-        if (method === 'Network.responseReceived') {
-            pending.set(params.requestId, params.response.url);
-        } else if (method === 'Network.loadingFinished' && pending.has(params.requestId)) {
-            const file = pending.get(params.requestId);
-            responses.push(browser.send('Network.getResponseBody', { requestId: params.requestId }).then(
-                ({ body, base64Encoded }) => ({
-                    url: file, digest: sha256(Buffer.from(body, base64Encoded ? 'base64' : 'utf8')),
-                }),
-                (error) => ({ url: file, unread: error.message })));
+        if (!workerSessions.has(targetId)) {
+            const { sessionId } = await browser.send('Target.attachToTarget', { targetId, flatten: true }, null);
+            await browser.send('Network.enable', {}, sessionId);
+            workerSessions.set(targetId, sessionId);
         }
-    });
-    return async () => { stop(); return Promise.all(responses); };
-}
-
-// Which builds a load's files all belong to: none when it mixed two.
-function buildsOf(responses) {
-    let common = Object.keys(builds);
-    for (const { url: file, digest } of responses.filter((response) => response.url.startsWith(url))) {
-        const name = decodeURIComponent(new URL(file).pathname.slice(FOLDER.length)) || 'index.html';
-        common = common.filter((build) => builds[build][name] === digest);
+        await browser.send('Network.emulateNetworkConditions', conditions, workerSessions.get(targetId));
     }
-    return common;
+    if (offline) await host.stop(); else await host.start();
 }
 
 async function waitReady(what) {
@@ -342,6 +256,27 @@ const scenarios = {
         }
     },
 
+    // The browser (clearing "cached images and files") or its developer tools may empty the
+    // Cache Storage alone, leaving the service worker registered with nothing kept: one visit
+    // online keeps the build again.
+    async 'offline again after the kept files were cleared and one visit'() {
+        await browser.send('Storage.clearDataForOrigin',
+            { origin: new URL(url).origin, storageTypes: 'cache_storage' });
+        expect('the service worker and the caches once the Cache Storage was cleared', await evaluate(`(async () =>
+            [(await navigator.serviceWorker.getRegistration())?.active?.state, await caches.keys()])()`),
+            ['activated', []]);
+        await reload('the visit after the Cache Storage was cleared');
+        expect('the build kept again', await waitFor('the site being kept again', KEPT, 30), keptBuild);
+        expect('the files kept again', await keptFiles(keptBuild), Object.keys(builds.A).sort());
+        await cutNetwork(true);
+        try {
+            await reload('offline after the files were kept again');
+            await playCandy('offline after the files were kept again');
+        } finally {
+            await cutNetwork(false);
+        }
+    },
+
     async 'a new build, taken whole'() {
         await browser.send('Network.enable');
         served = buildB;
@@ -349,19 +284,14 @@ const scenarios = {
         while (loads.at(-1) !== 'B') {
             if (loads.length === 3) fail(`three loads after build B came used ${loads.join(', ')}`);
             const what = `load ${loads.length + 1} after build B came`;
-            const stop = recordResponses();
+            const stop = recordResponses(browser);
             await reload(what);
             const again = await evaluate(`document.getElementById('again').textContent`);
             const responses = await stop();
             const unread = responses.filter((response) => response.unread);
             if (unread.length) fail(`${what}: no body for ${unread.map((r) => `${r.url} (${r.unread})`).join(', ')}`);
-            const whole = buildsOf(responses);
-            if (whole.length === 0) {
-                const of = ({ url: file, digest }) => Object.keys(builds).filter((build) =>
-                    builds[build][file.slice(url.length) || 'index.html'] === digest).join('+') || 'neither';
-                fail(`${what} mixed the builds: ${responses
-                    .map((response) => `${response.url.slice(url.length) || '(page)'} of ${of(response)}`).join(', ')}`);
-            }
+            const whole = buildsOf(builds, url, responses);
+            if (whole.length === 0) fail(`${what} mixed the builds: ${ofBuilds(builds, url, responses)}`);
             expect(`${what}: the text of the build it used`, again, whole.includes('B') ? AGAIN_B : AGAIN_A);
             loads.push(whole.includes('B') ? 'B' : 'A');
             // A player reloads a page some time after it came: by then the browser has looked
@@ -374,9 +304,10 @@ const scenarios = {
                         name.startsWith('velmoran ') && !name.endsWith(' pages') && name !== ${JSON.stringify(keptBuild)});
                 })()`);
                 // The page still open goes on taking build A's files, now that B serves new pages.
-                const late = await evaluate(`fetch('velmoran.js').then((response) => response.text())`);
-                expect(`${what}: velmoran.js fetched by the page after build B came`,
-                    Object.keys(builds).filter((build) => builds[build]['velmoran.js'] === sha256(late)), ['A']);
+                const { script } = moduleOf(buildA);
+                const late = await evaluate(`fetch('${script}').then((response) => response.text())`);
+                expect(`${what}: the module's script fetched by the page after build B came`,
+                    Object.keys(builds).filter((build) => builds[build][script] === sha256(late)), ['A']);
             }
         }
         const kept = await waitFor('the old build being removed', KEPT);
@@ -409,7 +340,7 @@ for (const [name, play] of Object.entries(scenarios)) {
     }
 }
 await browser.close();
-await stopServer().catch(() => {});
+await host.stop().catch(() => {});
 rmSync(work, { recursive: true, force: true });
 if (failures.length) {
     if (browser.console.length) console.error(`--- the page's console:\n${browser.console.join('\n')}`);

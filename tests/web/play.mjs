@@ -115,7 +115,7 @@ async function openNetworkTab() {
 }
 
 // A new tab on the page with one of the module's files held back until `meanwhile` has played;
-// then the game gets ready.
+// then the game gets ready. FILE is a pattern: the files' names hold their content's digest.
 async function holdingTheModule(file, meanwhile) {
     await openNetworkTab();
     await browser.send('Fetch.enable', { patterns: [{ urlPattern: `*${file}*` }] });
@@ -367,7 +367,7 @@ const scenarios = {
     // Before the module runs: the first state written at build time, which takes no typing
     // and keeps a press for when the game is ready.
     async 'the page before its module runs'() {
-        await holdingTheModule('velmoran.js', async () => {
+        await holdingTheModule('velmoran.*.js', async () => {
             expect('the status line while the module loads',
                 await evaluate(`document.getElementById('status').textContent`), '読み込み中…');
             expect('the page state while the module loads',
@@ -397,7 +397,7 @@ const scenarios = {
     // What the player does before the game is ready, while the module is fetched and while it
     // starts: each waits and runs once, in order, or is refused and said to be; nothing throws.
     async 'presses, turns, keys and menus before the game is ready'() {
-        for (const held of ['velmoran.js', 'velmoran.wasm']) {
+        for (const held of ['velmoran.*.js', 'velmoran.*.wasm']) {
             const what = `with ${held} not yet come`;
             await holdingTheModule(held, async () => {
                 await clickOn('TabPanel1-tab3');
@@ -441,7 +441,7 @@ const scenarios = {
             expect(`${what}: the persuasion level after one 説得`, await valueOf('bosshp'), '10');
         }
 
-        await holdingTheModule('velmoran.wasm', async () => {
+        await holdingTheModule('velmoran.*.wasm', async () => {
             await clickOn('FileMenu');
             await clickOn('FileQuit');
             expect('the ending while the game is not ready', await visible('#ending'), false);
