@@ -34,7 +34,7 @@ Section|^games$
 Homepage|^${homepage//./\\.}$
 Depends|(^|, )libqt6widgets6( \(|,|$)
 Depends|(^|, )libstdc\+\+6( \(|,|$)
-Recommends|^fonts-noto-cjk, qt6-translations-l10n, qt6-wayland$
+Recommends|^fonts-noto-cjk \| fonts-japanese-gothic, qt6-translations-l10n, qt6-wayland$
 EOF_FIELDS
 ((fields_ok)) || { dpkg-deb -I "$deb" >&2; fail "control fields"; }
 
