@@ -19,7 +19,8 @@ app_id() {
 # check_layout USR COMMANDDIR PROGRAMDIR PORTRAITDIR SOURCE_DIR PORTRAIT...
 # The executable is a real file in PROGRAMDIR/bin; the command and PROGRAMDIR/Resources are
 # relative links (so the tree survives staging, unpacking and moving) that lead to it and to
-# the portraits; the portraits are the sources' own; the desktop files and man page are there.
+# the portraits; the portraits are the sources' own; the desktop files, the icons at
+# every size and the man page are there.
 check_layout() {
     local usr=$1 commanddir=$2 programdir=$3 portraitdir=$4 source=$5 id
     id=$(app_id) || exit 1
@@ -40,14 +41,23 @@ check_layout() {
 
     local file
     for file in share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-        share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/48x48/apps/$id.png; do
+        share/icons/hicolor/scalable/apps/$id.svg; do
         [[ -s $usr/$file ]] || fail "$usr/$file is missing or empty"
     done
-    file "$usr/share/icons/hicolor/48x48/apps/$id.png" | grep -q 'PNG image data, 48 x 48' ||
-        fail "the 48x48 icon is not a 48x48 PNG"
+    local size icon
+    for size in "${icon_sizes[@]}"; do
+        icon=$usr/share/icons/hicolor/${size}x$size/apps/$id.png
+        [[ -f $icon && ! -L $icon ]] || fail "no ${size}x$size icon: $icon"
+        file "$icon" | grep -q ": PNG image data, $size x $size, 8-bit/color RGBA," ||
+            fail "the ${size}x$size icon is not a ${size}x$size PNG with alpha: $(file "$icon")"
+    done
     compgen -G "$usr/share/man/man6/velmoran.6*" >/dev/null ||
         fail "no man page in $usr/share/man/man6"
 }
+
+# The sizes of the PNG icons installed beside the SVG: the ones desktops ask for, from a panel's
+# 16 pixels to a launcher's 256.
+icon_sizes=(16 22 32 48 64 128 256)
 
 # check_relative_link LINK TARGET: LINK is a relative symlink that resolves to TARGET.
 check_relative_link() {

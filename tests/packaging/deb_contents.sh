@@ -49,7 +49,9 @@ dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, "
     echo "./usr/share/applications/$id.desktop"
     echo "./usr/share/metainfo/$id.metainfo.xml"
     echo "./usr/share/icons/hicolor/scalable/apps/$id.svg"
-    echo "./usr/share/icons/hicolor/48x48/apps/$id.png"
+    for size in "${icon_sizes[@]}"; do
+        echo "./usr/share/icons/hicolor/${size}x$size/apps/$id.png"
+    done
     echo "./usr/share/man/man6/velmoran.6.gz"
     echo "./usr/share/doc/velmoran/changelog.gz"
     echo "./usr/share/doc/velmoran/copyright"
