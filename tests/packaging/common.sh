@@ -136,23 +136,29 @@ copy_sources() {
         fail "cannot copy the sources into $copy"
 }
 
-# build_package SOURCE_DIR COPY_DIR LOG check|nocheck [fresh-times]: copies the sources into
-# COPY_DIR, which must be empty (see copy_sources), and runs dpkg-buildpackage there; the packages
-# land in COPY_DIR/.. With "check" the package's own unit tests are built and run in it, as
-# Debian's builders do; "nocheck" leaves them out.
+# build_package SOURCE_DIR COPY_DIR LOG check|nocheck binary|full [fresh-times]: copies the
+# sources into COPY_DIR, which must be empty (see copy_sources), and runs dpkg-buildpackage
+# there; the packages land in COPY_DIR/.. With "check" the package's own unit tests are built
+# and run in it, as Debian's builders do; "nocheck" leaves them out. "full" builds the source
+# package too, as an upload does, and its .changes then lists the source with the binaries.
 build_package() {
-    local source_dir=$1 copy=$2 log=$3 options="parallel=$(nproc)"
+    local source_dir=$1 copy=$2 log=$3 options="parallel=$(nproc)" kind
     case ${4:-} in
         check) ;;
         nocheck) options="nocheck $options" ;;
         *) fail "build_package: check or nocheck, not '${4:-}'" ;;
     esac
+    case ${5:-} in
+        binary) kind=-b ;;
+        full) kind=-F ;;
+        *) fail "build_package: binary or full, not '${5:-}'" ;;
+    esac
     local tool
     for tool in dpkg-buildpackage dh; do
         command -v "$tool" >/dev/null || fail "no $tool: dpkg-dev and debhelper are needed"
     done
-    copy_sources "$source_dir" "$copy" "${5:-}"
-    (cd "$copy" && DEB_BUILD_OPTIONS=$options dpkg-buildpackage -us -uc -b) >"$log" 2>&1 ||
+    copy_sources "$source_dir" "$copy" "${6:-}"
+    (cd "$copy" && DEB_BUILD_OPTIONS=$options dpkg-buildpackage -us -uc "$kind") >"$log" 2>&1 ||
         { tail -n 40 "$log" >&2; fail "dpkg-buildpackage failed in $copy (log: $log)"; }
 }
 
