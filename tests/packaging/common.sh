@@ -19,7 +19,8 @@ app_id() {
 # check_layout USR COMMANDDIR PROGRAMDIR PORTRAITDIR SOURCE_DIR PORTRAIT...
 # The executable is a real file in PROGRAMDIR/bin; the command and PROGRAMDIR/Resources are
 # relative links (so the tree survives staging, unpacking and moving) that lead to it and to
-# the portraits; the portraits are the sources' own; the desktop files and man page are there.
+# the portraits; the portraits are the sources' own; the desktop files, the icons at
+# every size and the man page are there.
 check_layout() {
     local usr=$1 commanddir=$2 programdir=$3 portraitdir=$4 source=$5 id
     id=$(app_id) || exit 1
@@ -40,14 +41,23 @@ check_layout() {
 
     local file
     for file in share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-        share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/48x48/apps/$id.png; do
+        share/icons/hicolor/scalable/apps/$id.svg; do
         [[ -s $usr/$file ]] || fail "$usr/$file is missing or empty"
     done
-    file "$usr/share/icons/hicolor/48x48/apps/$id.png" | grep -q 'PNG image data, 48 x 48' ||
-        fail "the 48x48 icon is not a 48x48 PNG"
+    local size icon
+    for size in "${icon_sizes[@]}"; do
+        icon=$usr/share/icons/hicolor/${size}x$size/apps/$id.png
+        [[ -f $icon && ! -L $icon ]] || fail "no ${size}x$size icon: $icon"
+        file "$icon" | grep -q ": PNG image data, $size x $size, 8-bit/color RGBA," ||
+            fail "the ${size}x$size icon is not a ${size}x$size PNG with alpha: $(file "$icon")"
+    done
     compgen -G "$usr/share/man/man6/velmoran.6*" >/dev/null ||
         fail "no man page in $usr/share/man/man6"
 }
+
+# The sizes of the PNG icons installed beside the SVG: the ones desktops ask for, from a panel's
+# 16 pixels to a launcher's 256.
+icon_sizes=(16 22 32 48 64 128 256)
 
 # check_relative_link LINK TARGET: LINK is a relative symlink that resolves to TARGET.
 check_relative_link() {
@@ -126,23 +136,29 @@ copy_sources() {
         fail "cannot copy the sources into $copy"
 }
 
-# build_package SOURCE_DIR COPY_DIR LOG check|nocheck [fresh-times]: copies the sources into
-# COPY_DIR, which must be empty (see copy_sources), and runs dpkg-buildpackage there; the packages
-# land in COPY_DIR/.. With "check" the package's own unit tests are built and run in it, as
-# Debian's builders do; "nocheck" leaves them out.
+# build_package SOURCE_DIR COPY_DIR LOG check|nocheck binary|full [fresh-times]: copies the
+# sources into COPY_DIR, which must be empty (see copy_sources), and runs dpkg-buildpackage
+# there; the packages land in COPY_DIR/.. With "check" the package's own unit tests are built
+# and run in it, as Debian's builders do; "nocheck" leaves them out. "full" builds the source
+# package too, as an upload does, and its .changes then lists the source with the binaries.
 build_package() {
-    local source_dir=$1 copy=$2 log=$3 options="parallel=$(nproc)"
+    local source_dir=$1 copy=$2 log=$3 options="parallel=$(nproc)" kind
     case ${4:-} in
         check) ;;
         nocheck) options="nocheck $options" ;;
         *) fail "build_package: check or nocheck, not '${4:-}'" ;;
     esac
+    case ${5:-} in
+        binary) kind=-b ;;
+        full) kind=-F ;;
+        *) fail "build_package: binary or full, not '${5:-}'" ;;
+    esac
     local tool
     for tool in dpkg-buildpackage dh; do
         command -v "$tool" >/dev/null || fail "no $tool: dpkg-dev and debhelper are needed"
     done
-    copy_sources "$source_dir" "$copy" "${5:-}"
-    (cd "$copy" && DEB_BUILD_OPTIONS=$options dpkg-buildpackage -us -uc -b) >"$log" 2>&1 ||
+    copy_sources "$source_dir" "$copy" "${6:-}"
+    (cd "$copy" && DEB_BUILD_OPTIONS=$options dpkg-buildpackage -us -uc "$kind") >"$log" 2>&1 ||
         { tail -n 40 "$log" >&2; fail "dpkg-buildpackage failed in $copy (log: $log)"; }
 }
 

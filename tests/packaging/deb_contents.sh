@@ -34,7 +34,7 @@ Section|^games$
 Homepage|^${homepage//./\\.}$
 Depends|(^|, )libqt6widgets6( \(|,|$)
 Depends|(^|, )libstdc\+\+6( \(|,|$)
-Recommends|^fonts-noto-cjk, qt6-translations-l10n, qt6-wayland$
+Recommends|^fonts-noto-cjk \| fonts-japanese-gothic, qt6-translations-l10n, qt6-wayland$
 EOF_FIELDS
 ((fields_ok)) || { dpkg-deb -I "$deb" >&2; fail "control fields"; }
 
@@ -49,7 +49,9 @@ dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, "
     echo "./usr/share/applications/$id.desktop"
     echo "./usr/share/metainfo/$id.metainfo.xml"
     echo "./usr/share/icons/hicolor/scalable/apps/$id.svg"
-    echo "./usr/share/icons/hicolor/48x48/apps/$id.png"
+    for size in "${icon_sizes[@]}"; do
+        echo "./usr/share/icons/hicolor/${size}x$size/apps/$id.png"
+    done
     echo "./usr/share/man/man6/velmoran.6.gz"
     echo "./usr/share/doc/velmoran/changelog.gz"
     echo "./usr/share/doc/velmoran/copyright"

@@ -22,7 +22,7 @@ grep -q "$unit_tests_passed" "$deb_dir/build.log" ||
 copy=$work/elsewhere/at/another/depth/velmoran-src
 mkdir -p "$copy"
 (umask 0002 && export TZ=Pacific/Kiritimati &&
-    build_package "$source_dir" "$copy" "$work/build.log" nocheck fresh-times) || exit 1
+    build_package "$source_dir" "$copy" "$work/build.log" nocheck binary fresh-times) || exit 1
 grep -q 'tests passed' "$work/build.log" &&
     { tail -n 40 "$work/build.log" >&2; fail "the nocheck build ran tests"; }
 
