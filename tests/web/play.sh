@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Plays the web build in headless Chromium (play.mjs), then plays it kept for offline
-# (offline.mjs, which serves copies of the site itself); on failure the screenshots are kept.
+# Plays the web build in headless Chromium (play.mjs), checks that it fits every screen
+# (fit.mjs), then plays it kept for offline (offline.mjs, which serves copies of the site
+# itself); on failure the screenshots are kept.
 #   play.sh SITE
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -8,6 +9,7 @@ site=${1:?site folder}
 shots=$(mktemp -d "${TMPDIR:-/tmp}/velmoran-web-shots.XXXXXX")
 status=0
 "$here/serve.sh" "$site" node "$here/play.mjs" "$shots" || status=1
+"$here/serve.sh" "$site" node "$here/fit.mjs" "$shots" || status=1
 node "$here/offline.mjs" "$shots" "$site" || status=1
 if ((status == 0)); then
     rm -rf "$shots"
