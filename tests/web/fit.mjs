@@ -71,8 +71,9 @@ const inView = (ids) => evaluate(`${JSON.stringify(ids)}.map((id) => {
 const LEVELS = ['isyutohp', 'Label1', 'bosshp', 'Label3'];
 
 // On a phone: at every scroll position where 説得 is in view, so are both levels and their
-// captions; 説得 tapped at the screen's foot, its boxes answered with taps, the new levels show
-// where they were, without scrolling.
+// captions; 説得 tapped at the screen's foot, its boxes (clear of the screen's edges, the page
+// dimmed behind them) answered with taps, the new levels show where they were, without
+// scrolling.
 async function oneView([width, height]) {
     await openPage(width, height, { touch: true });
     const where = `on a ${width}x${height} phone`;
@@ -101,9 +102,26 @@ async function oneView([width, height]) {
             return [r.x + r.width / 2, r.y + r.height / 2]; })()`);
         await browser.tap(...r);
     };
+    // The page behind a box, where it is white: the caption of the anger level (a screenshot's
+    // clip is placed on the document, not on the screen).
+    const white = async () => {
+        const r = await evaluate(`(() => { const r = document.getElementById('Label1').getBoundingClientRect();
+            return [Math.ceil(r.left + scrollX) + 2, Math.ceil(r.top + scrollY) + 2, 8, 8]; })()`);
+        const { data } = await browser.region(...r);
+        return Math.min(...data.map((pixel) => Math.max(pixel >> 16, (pixel >> 8) & 0xff, pixel & 0xff)));
+    };
+    const before = await white();
     await tap('PushButton4');
     for (const box of ['first', 'second']) {
         await waitFor(`説得's ${box} box ${where}`, `document.getElementById('box').open`);
+        // Clear of the screen's edges by 12 px, over a backdrop a quarter darker at least.
+        const [left, top, right, bottom] = await evaluate(`(() => { const r = document.getElementById('box').getBoundingClientRect();
+            return [r.left, r.top, innerWidth - r.right, innerHeight - r.bottom]; })()`);
+        if (Math.min(left, top, right, bottom) < 12) {
+            fail(`${where}, the ${box} box stands ${[left, top, right, bottom].map(Math.round)} px from the screen's edges`);
+        }
+        const behind = await white();
+        if (behind > before * 0.75) fail(`${where}, behind the ${box} box the page is ${behind}/${before} as light as before`);
         const text = await evaluate(`document.getElementById('box-text').textContent`);
         await tap('box-ok');
         await waitFor(`説得's ${box} box closing ${where}`, `!document.getElementById('box').open ||

@@ -100,10 +100,11 @@ async function looks(browser) {
     await browser.evaluate('document.activeElement?.blur()');
     const weak = [];
     for (const id of ['PushButton3', 'PushButton4', 'TabPanel1-tab1', 'TabPanel1-tab2']) {
+        // Scrolled to, and measured once the scrolled page has been drawn.
+        await browser.evaluate(`document.getElementById('${id}').scrollIntoView({ block: 'center' })`);
+        await sleep(300);
         const box = await browser.evaluate(`(() => {
-            const element = document.getElementById('${id}');
-            element.scrollIntoView({ block: 'center' });
-            const r = element.getBoundingClientRect();
+            const r = document.getElementById('${id}').getBoundingClientRect();
             return [r.left, r.top, r.right, r.bottom].map((v) => Math.round(v * devicePixelRatio));
         })()`);
         const image = decodePng(Buffer.from(await browser.capture(), 'base64'));
