@@ -211,7 +211,11 @@ async function forcedColours() {
 
 const PHONES = [[320, 568], [360, 640], [390, 844], [430, 932], [568, 320], [640, 360], [844, 390], [932, 430]];
 const scenarios = {
-    'every width with a mouse': () => scan('with a mouse', widths(320, 2560), 900, {}),
+    'every width with a mouse': async () => {
+        await scan('with a mouse', widths(320, 2560), 900, {});
+        // Where the layouts change, on a screen short enough to need a scroll bar.
+        await scan('with a mouse on a short screen', widths(760, 860), 500, {});
+    },
     'every width on a touch screen': () => scan('on a touch screen', widths(320, 2560), 800, { touch: true }),
     'every phone width at a 24 px default font': async () => {
         await openPage(390, 844, { touch: true, fontSize: 24 });
