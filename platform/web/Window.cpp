@@ -17,8 +17,10 @@ namespace platform {
 
 namespace {
 
-std::string pixels(int value) {
-    return std::to_string(value) + "px";
+// A place or size of the window's table, in the window's own units: the style sheet draws them
+// at the scale the screen has room for, and the thumb layout lays the controls out anew.
+void place(web::Element& element, std::string_view property, int value) {
+    element.setStyle(property, std::to_string(value));
 }
 
 std::string colour(const Color& color) {
@@ -85,18 +87,18 @@ public:
         web::GiveThePageATurn();
         m_title.setText(properties.title);
         m_root.setAttribute("aria-label", properties.title);
-        m_content.setStyle("width", pixels(properties.width));
-        m_content.setStyle("height", pixels(properties.height));
+        place(m_content, "--width", properties.width);
+        place(m_content, "--height", properties.height);
         m_content.setStyle("background", colour(properties.backColor));
     }
 
     void apply(Control& control, const ControlProperties& properties) override {
         web::GiveThePageATurn();
         web::Element& element = static_cast<ElementControl&>(control).element();
-        element.setStyle("left", pixels(properties.left));
-        element.setStyle("top", pixels(properties.top));
-        element.setStyle("width", pixels(properties.width));
-        element.setStyle("height", pixels(properties.height));
+        place(element, "--left", properties.left);
+        place(element, "--top", properties.top);
+        place(element, "--width", properties.width);
+        place(element, "--height", properties.height);
         giveText(control, properties);
         if (!properties.spokenName.empty()) {
             element.setAttribute("aria-label", properties.spokenName);
@@ -217,8 +219,7 @@ void ShowPicture(ImageWell& well, PictureRef picture) {
 }
 
 void SetTextSize(TextArea& area, float size) {
-    area.element().setStyle("font-size",
-                            std::to_string(std::max(1, static_cast<int>(size + 0.5F))) + "px");
+    place(area.element(), "--text-size", std::max(1, static_cast<int>(size + 0.5F)));
 }
 
 }  // namespace platform

@@ -61,10 +61,10 @@ TEST_F(PageTest, everyFieldCarriesItsSpokenNameAndHelp) {
 TEST_F(PageTest, everyControlStandsAtItsWindowCoordinates) {
     for (const layout::Control& row : layout::kControls) {
         const web::Element& placed = element(row.name);
-        EXPECT_EQ(placed.style("left"), std::to_string(row.left) + "px") << row.name;
-        EXPECT_EQ(placed.style("top"), std::to_string(row.top) + "px") << row.name;
-        EXPECT_EQ(placed.style("width"), std::to_string(row.width) + "px") << row.name;
-        EXPECT_EQ(placed.style("height"), std::to_string(row.height) + "px") << row.name;
+        EXPECT_EQ(placed.style("--left"), std::to_string(row.left)) << row.name;
+        EXPECT_EQ(placed.style("--top"), std::to_string(row.top)) << row.name;
+        EXPECT_EQ(placed.style("--width"), std::to_string(row.width)) << row.name;
+        EXPECT_EQ(placed.style("--height"), std::to_string(row.height)) << row.name;
     }
 }
 

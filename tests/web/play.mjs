@@ -196,8 +196,18 @@ const phoneFaults = () => evaluate(`(() => {
         if (px(size) < 12) faults.push(named(holder) + '\\'s text is drawn at ' + px(size) + ' px');
     }
     const screen = document.documentElement.clientWidth;
+    // Where a control is laid out: one that sticks to the screen's edge as the page scrolls
+    // (the levels' strips) floats over the page by design, and is measured where it stands.
+    const laidOut = (element) => {
+        if (getComputedStyle(element).position !== 'sticky') return element.getBoundingClientRect();
+        const stuck = element.style.position;
+        element.style.position = 'static';
+        const box = element.getBoundingClientRect();
+        element.style.position = stuck;
+        return box;
+    };
     const controls = [...document.querySelectorAll('#game .content > :not(.page), #game .page > *')]
-        .filter(shown).map((element) => [element, element.getBoundingClientRect()]);
+        .filter(shown).map((element) => [element, laidOut(element)]);
     for (const [i, [element, box]] of controls.entries()) {
         if (box.width < 0.5 || box.height < 0.5) faults.push(named(element) + ' is drawn with no size');
         if (box.left < 0 || box.right > screen) {
@@ -253,8 +263,13 @@ async function playOnPhone([screenWidth, screenHeight]) {
     await tap('EditMenu');
     await waitFor('the Edit menu closing on a second tap', `document.getElementById('EditMenu-items').hidden`);
 
+    // Where each part is laid out, before the levels' strips stick to the screen's edge.
     const boxes = await evaluate(`Object.fromEntries(${JSON.stringify(READING_ORDER.flat())}.map((id) => {
-        const { top, bottom, left, right } = document.getElementById(id).getBoundingClientRect();
+        const element = document.getElementById(id);
+        const stuck = element.style.position;
+        if (getComputedStyle(element).position === 'sticky') element.style.position = 'static';
+        const { top, bottom, left, right } = element.getBoundingClientRect();
+        element.style.position = stuck;
         return [id, { top, bottom, left, right }];
     }))`);
     // Upright, one column; on its side, a second column may follow to the right of the first.
@@ -313,8 +328,15 @@ async function playOnPhone([screenWidth, screenHeight]) {
     if (box.wide) fail(`the box's text is wider than the box ${where}`);
     await sizes('the box');
 
-    // A tap behind the box reaches nothing.
-    await tapOn('PushButton4');
+    // A tap behind the box reaches nothing: on a part of 説得 that the box leaves uncovered,
+    // where there is one, so that the tap meets no button of the box.
+    const behind = await evaluate(`(() => {
+        const [button, box] = ['PushButton4', 'box'].map((id) => document.getElementById(id).getBoundingClientRect());
+        const points = [[0.5, 0.5], [0.1, 0.5], [0.9, 0.5], [0.5, 0.1], [0.5, 0.9]]
+            .map(([x, y]) => [button.left + button.width * x, button.top + button.height * y]);
+        return points.find(([x, y]) => x < box.left || x > box.right || y < box.top || y > box.bottom) ?? points[0];
+    })()`);
+    await browser.tap(...behind);
     await sleep(300);
     expect(`the box after a tap on 説得 behind it ${where}`, await boxText(), `カモミール${CANDY_WORKS}`);
     await tapOn('box-ok');
@@ -328,11 +350,14 @@ async function playOnPhone([screenWidth, screenHeight]) {
 }
 
 // Where each control of the window stands on the desktop, relative to the window's content
-// area: as the first state written from the window's table puts it, each page in turn.
+// area and in the window's units, however large the screen draws the window: as the first state
+// written from the window's table puts it, each page in turn.
 async function placesOnTheDesktop() {
     return evaluate(`(async () => {
         const tabs = [...document.querySelectorAll('#TabPanel1 [role="tab"]')];
-        const content = document.querySelector('#game .content').getBoundingClientRect();
+        const area = document.querySelector('#game .content');
+        const content = area.getBoundingClientRect();
+        const unit = content.width / Number(area.style.getPropertyValue('--width'));
         const places = {};
         for (const tab of [null, ...tabs]) {
             if (tab) {
@@ -341,7 +366,7 @@ async function placesOnTheDesktop() {
             }
             for (const element of document.querySelectorAll('#game .content > :not(.page), #game .page:not([hidden]) > *')) {
                 const { left, top, width, height } = element.getBoundingClientRect();
-                places[element.id] = [left - content.left, top - content.top, width, height];
+                places[element.id] = [left - content.left, top - content.top, width, height].map((value) => value / unit);
             }
         }
         return places;
@@ -478,12 +503,14 @@ const scenarios = {
         const frame = await evaluate(`(() => {
             const frame = document.querySelector('#game > .window');
             const content = frame.querySelector('.content').getBoundingClientRect();
+            // In the window's own units: the title bar's text is 12 of them.
+            const unit = parseFloat(getComputedStyle(frame.querySelector('.titlebar')).fontSize) / 12;
             return {
                 shown: frame.checkVisibility(),
                 title: frame.querySelector('.titlebar').textContent,
                 menus: [...frame.querySelectorAll('[role="menubar"] [aria-haspopup="menu"]')]
                     .map((menu) => menu.id + ' ' + menu.textContent).join(', '),
-                content: content.width + 'x' + content.height,
+                content: Math.round(content.width / unit) + 'x' + Math.round(content.height / unit),
             };
         })()`);
         expect('the window being shown', frame.shown, true);
@@ -563,9 +590,9 @@ const scenarios = {
             const source = await (await fetch(location.href)).text();
             const written = new DOMParser().parseFromString(source, 'text/html');
             return Object.fromEntries([...written.querySelectorAll('#game .content [style]')]
-                .filter((element) => element.style.left !== '')
-                .map((element) => [element.id, ['left', 'top', 'width', 'height']
-                    .map((side) => parseFloat(element.style[side]))]));
+                .filter((element) => element.style.getPropertyValue('--left') !== '')
+                .map((element) => [element.id, ['--left', '--top', '--width', '--height']
+                    .map((side) => Number(element.style.getPropertyValue(side)))]));
         })()`);
         if (Object.keys(table).length === 0) fail('the first state places no control');
         const drawn = await placesOnTheDesktop();

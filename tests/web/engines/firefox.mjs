@@ -62,6 +62,7 @@ const driver = {
         return seen;
     },
     screenshot: (path) => page.screenshot({ path }),
+    capture: () => page.screenshot({ encoding: 'base64' }),
 };
 
 const failures = await playIn(`Firefox ${(await firefox.version()).split('/')[1]}`, driver, url, shots);

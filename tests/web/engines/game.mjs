@@ -1,7 +1,10 @@
 // One game played black-box through the page's elements, the same in every browser engine:
 // the page gets ready; a name and a level typed reach the game; 手下5's page shows 絶望破;
 // 説得 and its two boxes, 飴 and its box, the ending and もう一度 bring a new game. Played at a
-// desktop's size and in a window as wide as a phone, where nothing may reach off its sides.
+// desktop's size and in a window as wide as a phone, where nothing may reach off its sides; at
+// the widths between, where the layouts change, the page is only looked at. At every size no
+// value, tab or label is cut, and the buttons and tabs read as enabled: their text and borders
+// stand out from what is around them, as measured on the screen's pixels.
 //
 // A browser is handed in as a driver with:
 //   open(url, [width, height])     loads the page in a window (a viewport) of that size
@@ -14,7 +17,10 @@
 //   errors()                       the console errors and uncaught exceptions of its pages since
 //                                  it was last asked
 //   screenshot(path)
+//   capture()                      what the window shows, as a PNG in base64
 import { join } from 'node:path';
+import { CUTS } from '../cuts.mjs';
+import { decodePng, standsOut } from './pixels.mjs';
 import { CANDY_WORKS, FIRST_TEXTS, persuasionAsked, persuasionFails } from '../texts.mjs';
 
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -24,8 +30,9 @@ function expect(what, actual, expected) {
     if (actual !== expected) fail(`${what} is ${show(actual)}, expected ${show(expected)}`);
 }
 
-// The desktop and an upright phone's width.
-export const SIZES = [[1280, 800], [390, 844]];
+// The desktop and an upright phone's width, played; a phone on its side, and windows just
+// under the desktop's width, looked at.
+export const SIZES = [[1280, 800, 'play'], [390, 844, 'play'], [640, 360], [660, 800], [680, 800]];
 
 // While the page loads or reloads an expression may meet no document, or one being replaced:
 // that is "not yet", and only the last such error is told if the wait runs out.
@@ -113,7 +120,33 @@ function checks(browser, [width, height]) {
         textsAre, newPage };
 }
 
-async function play(browser, url, [width, height]) {
+// Nothing cut on any page; 飴, 説得 and the tabs, chosen or not, read as enabled: text at least
+// 4.5:1 against the button's face, the border at least 3:1 against what is beside it.
+async function looks(browser) {
+    const cut = await browser.evaluate(CUTS);
+    if (cut.length) fail(cut.join('; '));
+    // Measured with no focus ring beside them: turning the pages put the focus on a tab.
+    await browser.evaluate('document.activeElement?.blur()');
+    const weak = [];
+    for (const id of ['PushButton3', 'PushButton4', 'TabPanel1-tab1', 'TabPanel1-tab2']) {
+        // Scrolled to, and measured once the scrolled page has been drawn.
+        await browser.evaluate(`document.getElementById('${id}').scrollIntoView({ block: 'center' })`);
+        await sleep(300);
+        const box = await browser.evaluate(`(() => {
+            const r = document.getElementById('${id}').getBoundingClientRect();
+            return [r.left, r.top, r.right, r.bottom].map((v) => Math.round(v * devicePixelRatio));
+        })()`);
+        const image = decodePng(Buffer.from(await browser.capture(), 'base64'));
+        const seen = standsOut(image, box);
+        if (seen.text < 4.5 || seen.border < 3) {
+            weak.push(`${id}'s text stands out ${seen.text.toFixed(2)}:1 from its face (${seen.face}), its border ${seen.border.toFixed(2)}:1`);
+        }
+    }
+    if (weak.length) fail(weak.join('; '));
+    await browser.evaluate('scrollTo(0, 0)');
+}
+
+async function play(browser, url, [width, height, whole]) {
     const { valueOf, shown, ready, firstTexts, noOverflow, boxSays, ok, texts, typeInEveryField,
         textsAre, newPage } = checks(browser, [width, height]);
     await browser.open(url, [width, height]);
@@ -121,6 +154,8 @@ async function play(browser, url, [width, height]) {
     expect('the page\'s width', await browser.evaluate('document.documentElement.clientWidth'), width);
     await noOverflow('the page');
     await firstTexts('the first state');
+    await looks(browser);
+    if (!whole) return;
     // A reload is a new game: no browser puts back what was typed, in a text area neither.
     const initial = await texts();
     await typeInEveryField();

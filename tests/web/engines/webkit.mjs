@@ -146,6 +146,7 @@ const driver = {
     async screenshot(path) {
         writeFileSync(path, Buffer.from(await session('GET', '/screenshot'), 'base64'));
     },
+    capture: () => session('GET', '/screenshot'),
 };
 
 const failures = await playIn(`WebKitGTK ${capabilities.browserVersion}`, driver, url, shots);
