@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Toolkit.h"
+#include "platform/qt/Look.h"
 
 namespace platform {
 
@@ -105,14 +106,10 @@ void endIfLoopInterrupted() {
 
 #if defined(Q_OS_WIN)
 // Windows chooses the font for Japanese text by the system's language, so outside Japan kana
-// and kanji would take a Chinese font's shapes. The fonts a Japanese Windows draws its own
-// interface with come first. The last is for Wine on Linux, where none of them exists and
-// the default family may resolve to any installed font, even one that draws nothing in a
-// text field.
+// and kanji would take a Chinese font's shapes; menus and boxes take the Japanese faces too.
 void useJapaneseInterfaceFont() {
     QFont font = QApplication::font();
-    font.setFamilies({QStringLiteral("Yu Gothic UI"), QStringLiteral("Meiryo UI"),
-                      QStringLiteral("MS UI Gothic"), QStringLiteral("Noto Sans CJK JP")});
+    font.setFamilies(JapaneseFamilies());
     QApplication::setFont(font);
 }
 #endif
@@ -135,6 +132,7 @@ bool StartToolkit(int& argc, char** argv) {
 #if defined(Q_OS_WIN)
     useJapaneseInterfaceFont();
 #endif
+    UseGameLook();
     return true;
 }
 
