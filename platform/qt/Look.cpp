@@ -98,14 +98,8 @@ public:
                     return;
                 }
                 break;
-            case PE_PanelButtonCommand:
-                QProxyStyle::drawPrimitive(element, option, painter, widget);
-                if (focused) {
-                    drawEdges(*painter, option->rect, kFocusWidth, FocusColour());
-                }
-                return;
             case PE_FrameFocusRect:
-                // A button shows its focus on its own edge, drawn with its panel.
+                // A button shows its focus on its own edge, drawn with the whole button.
                 if (qobject_cast<const QPushButton*>(widget) == nullptr) {
                     drawEdges(*painter, option->rect, kFocusWidth, FocusColour());
                 }
@@ -119,6 +113,9 @@ public:
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
         QProxyStyle::drawControl(element, option, painter, widget);
+        if (element == CE_PushButton && (option->state & State_HasFocus)) {
+            drawEdges(*painter, option->rect, kFocusWidth, FocusColour());
+        }
         const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option);
         if (element == CE_TabBarTabShape && tab != nullptr && (tab->state & State_Selected) &&
             tab->shape == QTabBar::RoundedNorth) {
@@ -182,6 +179,13 @@ QColor FocusColour() {
 }
 
 void UseGameLook() {
+#if defined(Q_OS_WIN)
+    // Windows chooses the font for Japanese text by the system's language, so outside Japan
+    // kana and kanji would take a Chinese font's shapes; menus and boxes too.
+    QFont font = QApplication::font();
+    font.setFamilies(JapaneseFamilies());
+    QApplication::setFont(font);
+#endif
     if (dynamic_cast<GameStyle*>(QApplication::style()) == nullptr) {
         QApplication::setStyle(new GameStyle(QApplication::style()->name()));
     }

@@ -1,7 +1,6 @@
 // The run time on Qt: the application object and its event loop.
 
 #include <QApplication>
-#include <QFont>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -104,16 +103,6 @@ void endIfLoopInterrupted() {
     }
 }
 
-#if defined(Q_OS_WIN)
-// Windows chooses the font for Japanese text by the system's language, so outside Japan kana
-// and kanji would take a Chinese font's shapes; menus and boxes take the Japanese faces too.
-void useJapaneseInterfaceFont() {
-    QFont font = QApplication::font();
-    font.setFamilies(JapaneseFamilies());
-    QApplication::setFont(font);
-}
-#endif
-
 }  // namespace
 
 bool StartToolkit(int& argc, char** argv) {
@@ -129,9 +118,6 @@ bool StartToolkit(int& argc, char** argv) {
     }
     const ConnectionWatch watch(program);
     ownApplication() = std::make_unique<QApplication>(argc, argv);
-#if defined(Q_OS_WIN)
-    useJapaneseInterfaceFont();
-#endif
     UseGameLook();
     return true;
 }

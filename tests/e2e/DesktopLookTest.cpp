@@ -18,6 +18,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <cmath>
+#include <cstdio>
 #include <map>
 
 #include "platform/Messages.h"
@@ -170,6 +171,13 @@ void expectFits(QTabBar& tabs) {
 
 TEST_F(DesktopLookTest, everyTextFitsItsBoxOnEveryPage) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget()));
+    // What the desktop handed the toolkit, for the log.
+    const QFont desktop = QApplication::font();
+    std::printf("desktop font %s %.1f pt; window font %s %d px; pixel ratio %.2f, %.0f dpi\n",
+                qPrintable(desktop.family()), desktop.pointSizeF(),
+                qPrintable(control<platform::Label>("Label2").font().families().join(u',')),
+                control<platform::Label>("Label2").font().pixelSize(), ratio(),
+                widget().screen()->logicalDotsPerInch());
     for (int page = 1; page <= pages(); ++page) {
         SCOPED_TRACE("page " + std::to_string(page));
         showPage(page);

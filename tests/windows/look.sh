@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Runs the window's look checks under Wine at a display scale, given as Windows' LogPixels
+# (96 is 100 %, 120 is 125 %, 144 is 150 %).
+#   look.sh TESTS LOGPIXELS
+set -euo pipefail
+source "$(dirname "$0")/wine-session.sh"
+tests=$1 dpi=$2
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1 ||
+    fail "could not set LogPixels"
+# On the Windows platform itself, not the offscreen one the unit tests take.
+export WINEQT_QPA_PLATFORM=windows QT_QPA_PLATFORM=windows
+# What Wine's screen grab gives is not what the game draws, so only the fonts are measured.
+wine "$tests" --gtest_brief=1 --gtest_filter='*everyTextFits*:*KeyboardsPlace*'
