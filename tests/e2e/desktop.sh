@@ -9,8 +9,9 @@
 #   gnome-dark-env  GNOME with Adwaita-dark asked for by GTK_THEME
 #   kde           KDE Plasma: its kdeglobals, Noto Sans 10
 #   kde-dark      KDE Plasma with Breeze Dark's colours
+#   kde-large     KDE Plasma with its font made larger, 14 pt
 #   xfce          Xfce: GTK's settings, Sans 10
-desktop_names=(bare gnome gnome-large gnome-dark gnome-dark-env kde kde-dark xfce)
+desktop_names=(bare gnome gnome-large gnome-dark gnome-dark-env kde kde-dark kde-large xfce)
 
 # A desktop session sets these itself; a test runner's own must not leak into the game.
 unset XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION \
@@ -27,8 +28,9 @@ gtk_settings() {
 }
 
 kde_globals() {
-    local file=$XDG_CONFIG_HOME/kdeglobals
-    printf '[General]\nfont=Noto Sans,10,-1,5,50,0,0,0,0,0\n' >"$file"
+    local file=$XDG_CONFIG_HOME/kdeglobals size=10
+    [[ ${1:-} == large ]] && size=14
+    printf '[General]\nfont=Noto Sans,%s,-1,5,50,0,0,0,0,0\n' "$size" >"$file"
     [[ ${1:-} == dark ]] || return 0
     # Breeze Dark's own groups, as Plasma writes them when the scheme is chosen.
     cat >>"$file" <<'EOF'
@@ -83,7 +85,7 @@ use_desktop() {
                 echo 'Xft.dpi: 120' | xrdb -merge - || fail "xrdb could not set Xft.dpi"
             fi
             ;;
-        kde | kde-dark)
+        kde | kde-dark | kde-large)
             export XDG_CURRENT_DESKTOP=KDE XDG_SESSION_DESKTOP=KDE DESKTOP_SESSION=plasma \
                 KDE_FULL_SESSION=true KDE_SESSION_VERSION=5
             kde_globals "${1#kde-}"
