@@ -16,8 +16,8 @@
 // - The settings that every control of a kind shares (TabStop, Border, Enabled, Password,
 //   ReadOnly, LimitText 0, AcceptTabs, Alignment 0, HideSelection, the scroll bars, the font
 //   "System" without bold, italic or underline, black text on white): each control class
-//   has them from its constructor, and the window gives its controls the style's standard
-//   palette, black on white.
+//   has them from its constructor, and the window gives its controls the game's own
+//   palette, black on white, and "System" as the desktop's family at the layout's size.
 
 #include <cstdint>
 #include <optional>

@@ -42,11 +42,26 @@ TextArea::TextArea(QWidget* parent) : QTextEdit(parent) {
     setAcceptRichText(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
+    // The game's style gives the frame a second pixel, for the focus ring; the text keeps
+    // the place it has in Qt's own frame.
+    document()->setDocumentMargin(document()->documentMargin() - 1);
     hideInactiveSelection();
 }
 
 void TextArea::setGameText(const QString& text) {
     setPlainText(forDisplay(text));
+}
+
+// The frame shows the focus ring, and a scroll area's frame is not painted again by itself
+// when the focus comes or goes.
+void TextArea::focusInEvent(QFocusEvent* event) {
+    QTextEdit::focusInEvent(event);
+    update();
+}
+
+void TextArea::focusOutEvent(QFocusEvent* event) {
+    QTextEdit::focusOutEvent(event);
+    update();
 }
 
 void TextArea::changeEvent(QEvent* event) {

@@ -42,6 +42,8 @@ public:
     void setGameText(const QString& text);
 
 protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
     // Qt 6.4's text control crashes on data without a single format, which is what an X
     // clipboard that nobody owns gives Ctrl+V.

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QShortcut>
 #include <QTextEdit>
 #include <string_view>
 
@@ -123,6 +124,13 @@ MenuView::MenuView(QMenuBar& bar, const MenuBar& model) : m_bar(bar) {
         addItems(*menu, *top);
         QObject::connect(menu, &QMenu::aboutToShow, menu, [this] { updateEnabled(); });
     }
+    // GNOME's and KDE's applications open the menu bar with F10 as well as with Alt.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), &m_bar);
+    QObject::connect(f10, &QShortcut::activated, &m_bar, [this] {
+        if (!m_bar.actions().isEmpty()) {
+            m_bar.setActiveAction(m_bar.actions().constFirst());
+        }
+    });
     m_focusWatch =
         QObject::connect(qApp, &QApplication::focusChanged, &m_bar, [this](QWidget*, QWidget* now) {
             if (!isMenu(now)) {

@@ -1,12 +1,13 @@
 // What the design-time properties of a window and of its controls mean here. The ones that
 // mean nothing are listed, with why, in PropertySet.h.
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QScreen>
 #include <algorithm>
 
 #include "platform/Fields.h"
 #include "platform/Identity.h"
+#include "platform/qt/Look.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/WindowWidget.h"
 
@@ -24,6 +25,14 @@ Qt::Alignment horizontal(TextAlign align) {
             break;
     }
     return Qt::AlignLeft;
+}
+
+// The layout grown as a scale factor would grow it: each edge is placed anew, so that
+// neighbours that touched still touch.
+QRect scaled(int left, int top, int width, int height) {
+    const double scale = TextScale(QApplication::font());
+    const auto at = [scale](int design) { return qRound(design * scale); };
+    return QRect(QPoint(at(left), at(top)), QPoint(at(left + width) - 1, at(top + height) - 1));
 }
 
 void giveText(Control& control, const ControlProperties& properties) {
@@ -78,7 +87,8 @@ void WindowWidget::apply(const WindowProperties& properties) {
 
     // The size is that of the content: the menu bar, attached first, comes on top.
     const int menuHeight = menuWidget() != nullptr ? menuWidget()->sizeHint().height() : 0;
-    resize(properties.width, properties.height + menuHeight);
+    const QSize content = scaled(0, 0, properties.width, properties.height).size();
+    resize(content.width(), content.height() + menuHeight);
     // On the window itself too, so that the window manager learns the limit.
     setMaximumSize(std::min(properties.maxWidth, QWIDGETSIZE_MAX),
                    std::min(properties.maxHeight + menuHeight, QWIDGETSIZE_MAX));
@@ -91,7 +101,8 @@ void WindowWidget::apply(const WindowProperties& properties) {
 
 void WindowWidget::apply(Control& control, const ControlProperties& properties) {
     QWidget& widget = Widget(control);
-    widget.setGeometry(properties.left, properties.top, properties.width, properties.height);
+    widget.setGeometry(
+        scaled(properties.left, properties.top, properties.width, properties.height));
     giveText(control, properties);
     if (!properties.spokenName.empty()) {
         widget.setAccessibleName(toQString(properties.spokenName));

@@ -1,7 +1,6 @@
 // The run time on Qt: the application object and its event loop.
 
 #include <QApplication>
-#include <QFont>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "platform/Toolkit.h"
+#include "platform/qt/Look.h"
 
 namespace platform {
 
@@ -103,20 +103,6 @@ void endIfLoopInterrupted() {
     }
 }
 
-#if defined(Q_OS_WIN)
-// Windows chooses the font for Japanese text by the system's language, so outside Japan kana
-// and kanji would take a Chinese font's shapes. The fonts a Japanese Windows draws its own
-// interface with come first. The last is for Wine on Linux, where none of them exists and
-// the default family may resolve to any installed font, even one that draws nothing in a
-// text field.
-void useJapaneseInterfaceFont() {
-    QFont font = QApplication::font();
-    font.setFamilies({QStringLiteral("Yu Gothic UI"), QStringLiteral("Meiryo UI"),
-                      QStringLiteral("MS UI Gothic"), QStringLiteral("Noto Sans CJK JP")});
-    QApplication::setFont(font);
-}
-#endif
-
 }  // namespace
 
 bool StartToolkit(int& argc, char** argv) {
@@ -132,9 +118,7 @@ bool StartToolkit(int& argc, char** argv) {
     }
     const ConnectionWatch watch(program);
     ownApplication() = std::make_unique<QApplication>(argc, argv);
-#if defined(Q_OS_WIN)
-    useJapaneseInterfaceFont();
-#endif
+    UseGameLook();
     return true;
 }
 

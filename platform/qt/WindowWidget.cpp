@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
-#include <QStyle>
 #include <algorithm>
 
 #include "platform/ControlLookup.h"
 #include "platform/RunTime.h"
 #include "platform/qt/Accessibility.h"
+#include "platform/qt/Look.h"
 #include "platform/qt/MenuView.h"
 #include "platform/qt/QtText.h"
 
@@ -30,10 +30,11 @@ WindowWidget::WindowWidget(Window& owner) : m_owner(&owner), m_content(new QWidg
     // Qt deletes a closed window once its events are done; the game's window goes with it.
     setAttribute(Qt::WA_DeleteOnClose);
     // The game is drawn black on white; a dark desktop theme must not leave light text on
-    // our white background.
-    setPalette(QApplication::style()->standardPalette());
+    // our white background, nor make half of the window dark.
+    setPalette(GamePalette());
     InstallAccessibility();
     m_content->setObjectName(QStringLiteral("content"));
+    m_content->setFont(DesignFont(QApplication::font()));
     setCentralWidget(m_content);
 }
 
@@ -134,7 +135,7 @@ void ShowPicture(ImageWell& well, PictureRef picture) {
 
 void SetTextSize(TextArea& area, float size) {
     QFont font = area.font();
-    font.setPixelSize(std::max(1, qRound(size)));
+    font.setPixelSize(std::max(1, qRound(size * TextScale(QApplication::font()))));
     area.setFont(font);
 }
 

@@ -63,7 +63,7 @@ start_xvfb() {
     # -displayfd lets the server take the first free display itself, so parallel runs never race.
     # -noreset: by default the server resets when its last client leaves, and a game started in
     # that moment, after xdotool or an earlier game had gone, found no server to connect to.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1024x768x24}" -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb=$!
     server_pids+=("$xvfb")
     for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "platform/RunTime.h"
+#include "platform/qt/Look.h"
 #include "support/Announcements.h"
 #include "support/ToolkitSupport.h"
 
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
     }
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
+    // As the game's start-up gives it.
+    platform::UseGameLook();
     ::testing::UnitTest::GetInstance()->listeners().Append(new ClearQuitRequests);
     return RUN_ALL_TESTS();
 }

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/Fields.h"
+#include "platform/qt/Look.h"
 #include "platform/qt/QtText.h"
 #include "support/MainWindowFixture.h"
 
@@ -269,15 +270,18 @@ TEST_F(ControlTableTest, theProfilesKeepTheirTextAndShowTheirLineBreaks) {
 }
 
 TEST_F(ControlTableTest, minionProfilesShowAtSize20AndTheOthersAtTheDefault) {
-    const int defaultSize =
-        QApplication::font().pixelSize() > 0 ? QApplication::font().pixelSize() : -1;
     for (const char* name : {"TextArea1", "TextArea2", "TextArea3", "TextArea4", "TextArea6"}) {
         EXPECT_EQ(control<platform::TextArea>(name).font().pixelSize(), 20) << name;
     }
-    for (const char* name : {"TextArea0", "TextArea5"}) {
-        EXPECT_EQ(control<platform::TextArea>(name).font().pixelSize(), defaultSize) << name;
-        EXPECT_EQ(control<platform::TextArea>(name).font().pointSizeF(),
-                  QApplication::font().pointSizeF());
+    // The default is the size the layout was drawn for, in the desktop's family.
+    const QWidget* others[] = {
+        &control<platform::TextArea>("TextArea0"), &control<platform::TextArea>("TextArea5"),
+        &control<platform::Label>("Label2"), &control<platform::TextField>("TextField1")};
+    for (const QWidget* other : others) {
+        EXPECT_EQ(other->font().pixelSize(), platform::kDesignTextPixels)
+            << other->objectName().toStdString();
+        EXPECT_EQ(other->font().families().value(0), QApplication::font().family())
+            << other->objectName().toStdString();
     }
 }
 

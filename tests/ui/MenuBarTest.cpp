@@ -214,6 +214,21 @@ TEST_F(EditCommands, followTheFieldWhenAltTakesTheKeyboardToTheMenuBar) {
     EXPECT_EQ(field.text(), QStringLiteral("君&ロールちゃん\r"));
 }
 
+// F10, as on GNOME and KDE, opens the first menu; the field keeps its place as with Alt.
+TEST_F(EditCommands, f10OpensTheFirstMenuAndTheFieldStaysTheTarget) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget()));
+    platform::TextField& field = window->TextField3();
+    field.setFocus();
+    field.setSelection(0, 3);
+    QTest::keyClick(&field, Qt::Key_F10);
+    QMenu* first = widget().menuBar()->actions().constFirst()->menu();
+    ASSERT_TRUE(QTest::qWaitFor([first] { return first->isVisible(); }, 2000));
+    EXPECT_EQ(first->objectName(), QStringLiteral("FileMenu"));
+    first->close();
+    EXPECT_TRUE(enabledStates().at("EditCopy"));
+    EXPECT_EQ(field.text(), QStringLiteral("メガネ君&ロールちゃん\r"));
+}
+
 TEST_F(EditCommands, areAllDisabledWhereNothingCanBeEdited) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget()));
     window->PushButton3().setFocus();
