@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <memory>
+#include <utility>
 
 #include "platform/RunTime.h"
 #include "platform/qt/Controls.h"
@@ -20,13 +21,12 @@ public:
         if (watched != &m_field || event->type() != QEvent::KeyPress) {
             return false;
         }
-        if (!MayRunHandler()) {
+        const std::string key = toStdString(static_cast<QKeyEvent*>(event)->text());
+        bool swallow = false;
+        if (!EnterGame([&] { swallow = m_handler(m_field, key); })) {
             // The field stays as it was, like every other field behind the box.
             return true;
         }
-        const std::string key = toStdString(static_cast<QKeyEvent*>(event)->text());
-        bool swallow = false;
-        InvokeHandler([&] { swallow = m_handler(m_field, key); });
         return swallow;
     }
 
@@ -42,17 +42,16 @@ void ConnectEvent(TextField& field, KeyDownHandler handler) {
 }
 
 void ConnectEvent(PushButton& button, ActionHandler handler) {
-    // An accessibility press lands as a click a moment after it was made: a press that began
-    // behind a box stays dropped even when the box is gone by the time it lands.
+    // An accessibility press lands as a click a moment after it was made: the press goes in
+    // first, doing nothing, and one that began behind a box stays dropped even when the box is
+    // gone by the time its click lands.
     auto pressedBehindBox = std::make_shared<bool>(false);
     QObject::connect(&button, &QPushButton::pressed, &button,
-                     [pressedBehindBox] { *pressedBehindBox = !MayRunHandler(); });
+                     [pressedBehindBox] { *pressedBehindBox = !EnterGame([] {}); });
     QObject::connect(&button, &QPushButton::clicked, &button,
                      [&button, pressedBehindBox, handler = std::move(handler)] {
-                         const bool dropped = *pressedBehindBox || !MayRunHandler();
-                         *pressedBehindBox = false;
-                         if (!dropped) {
-                             InvokeHandler([&button, &handler] { handler(button); });
+                         if (!std::exchange(*pressedBehindBox, false)) {
+                             EnterGame([&button, &handler] { handler(button); });
                          }
                      });
 }

@@ -158,11 +158,8 @@ QAction* MenuView::addAction(QMenu& menu, const MenuItem& item) {
         action->setMenuRole(QAction::QuitRole);
         // Modality keeps the keyboard off the menu while a box is open, but an accessibility
         // action still reaches it; quitting then would cut the running turn short.
-        QObject::connect(action, &QAction::triggered, action, [] {
-            if (MayRunHandler()) {
-                RequestQuit(0);
-            }
-        });
+        QObject::connect(action, &QAction::triggered, action,
+                         [] { EnterGame([] { RequestQuit(0); }); });
         return action;
     }
     if (const auto command = EditCommandNamed(item.name())) {
@@ -170,9 +167,7 @@ QAction* MenuView::addAction(QMenu& menu, const MenuItem& item) {
             m_editActions.emplace_back(action, *command);
         }
         QObject::connect(action, &QAction::triggered, action, [this, command = *command] {
-            if (MayRunHandler()) {
-                InvokeHandler([target = editTarget(), command] { actOn(target, command); });
-            }
+            EnterGame([target = editTarget(), command] { actOn(target, command); });
         });
     }
     return action;

@@ -90,11 +90,9 @@ void WindowWidget::showMenuBar(const MenuBar& menuBar) {
 void WindowWidget::closeEvent(QCloseEvent* event) {
     // The window system already holds a close back while a box is open, but a close asked
     // for in code or through the accessibility bus is not: the box's turn must finish first.
-    if (!MayRunHandler()) {
+    if (!EnterGame([&] { QMainWindow::closeEvent(event); })) {
         event->ignore();
-        return;
     }
-    QMainWindow::closeEvent(event);
 }
 
 void WindowWidget::orderFocus(const std::vector<Control*>& chain) {

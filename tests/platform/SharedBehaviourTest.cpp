@@ -9,10 +9,12 @@
 
 #include "platform/Announcements.h"
 #include "platform/EditCommands.h"
+#include "platform/Exceptions.h"
 #include "platform/Pages.h"
 #include "platform/RunTime.h"
 #include "platform/Toolkit.h"
 #include "platform/Window.h"
+#include "support/Doubles.h"
 #include "support/ToolkitSupport.h"
 
 namespace {
@@ -84,8 +86,30 @@ TEST_F(SharedBehaviour, onceTheGameHasAskedToEndNothingMoreActs) {
     EXPECT_TRUE(platform::MayRunHandler());
     platform::RequestQuit(0);
     EXPECT_FALSE(platform::MayRunHandler());
-    platform::TurnPage(control("Pages"), 1);
+    bool ran = false;
+    EXPECT_FALSE(platform::EnterGame([&] {
+        ran = true;
+        platform::TurnPage(control("Pages"), 1);
+    }));
+    EXPECT_FALSE(ran);
     EXPECT_EQ(selected(), 0);
+}
+
+// The way in says what the input changed once it is over, and a turn that failed is reported
+// there and does not stop the next one.
+TEST_F(SharedBehaviour, theWayInSaysWhatAnInputChangedAndOutlivesItsFailure) {
+    EXPECT_TRUE(platform::EnterGame([&] {
+        platform::TurnPage(control("Pages"), 1);
+        EXPECT_TRUE(platform::AnnouncementsHeld()) << "said before the input is over";
+    }));
+    EXPECT_FALSE(platform::AnnouncementsHeld());
+    EXPECT_EQ(testing_support::lastSaid(*window), "二");
+
+    testing_support::MessageRecorder boxes;
+    EXPECT_TRUE(platform::EnterGame([] { throw platform::RuntimeException("lost"); }));
+    EXPECT_EQ(boxes.texts().size(), 1u);
+    EXPECT_TRUE(platform::EnterGame([&] { platform::SelectPage(control("Pages"), 2); }));
+    EXPECT_EQ(selected(), 2);
 }
 
 TEST_F(SharedBehaviour, announcementsKeepTheLatestOfEachControlInOrderAsOneSentence) {
