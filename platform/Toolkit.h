@@ -5,8 +5,10 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/Events.h"
 #include "platform/Messages.h"
 #include "platform/PropertySet.h"
 
@@ -60,6 +62,24 @@ void EndToolkitLoop(int code);
 
 // Whether the event loop runs now.
 bool EventLoopRunning();
+
+// Calls the handler with each key that goes down in the field, with the key's text; the key
+// goes no further when it returns true. The shared ConnectEvent hands over a handler that
+// enters the game by itself (EnterGame), so the toolkit only calls it.
+void ListenForKeys(TextField& field, KeyDownHandler handler);
+// Calls the handler on each press of the button: by the mouse, the keyboard or assistive
+// technology. Entered as ListenForKeys's.
+void ListenForPresses(PushButton& button, ActionHandler handler);
+
+// The text the field holds, exactly as it was set or edited, a lone carriage return included.
+std::string FieldText(const TextField& field);
+// Puts the text in the field, for FieldText to give back exactly. Called only with a text the
+// field does not hold already.
+void ShowFieldText(TextField& field, std::string_view text);
+// The field as the window's registry holds it: the shared layer knows the kinds by name only.
+const Control& ControlOf(const TextField& field);
+// The name screen readers give the control.
+std::string SpokenName(const Control& control);
 
 // The pages of a tab panel, counted from 0; any other control has none.
 int PageCount(const Control& panel);

@@ -1,4 +1,4 @@
-#include "platform/Events.h"
+#include "platform/Toolkit.h"
 
 #include <QKeyEvent>
 #include <memory>
@@ -21,13 +21,7 @@ public:
         if (watched != &m_field || event->type() != QEvent::KeyPress) {
             return false;
         }
-        const std::string key = toStdString(static_cast<QKeyEvent*>(event)->text());
-        bool swallow = false;
-        if (!EnterGame([&] { swallow = m_handler(m_field, key); })) {
-            // The field stays as it was, like every other field behind the box.
-            return true;
-        }
-        return swallow;
+        return m_handler(m_field, toStdString(static_cast<QKeyEvent*>(event)->text()));
     }
 
 private:
@@ -37,11 +31,11 @@ private:
 
 }  // namespace
 
-void ConnectEvent(TextField& field, KeyDownHandler handler) {
+void ListenForKeys(TextField& field, KeyDownHandler handler) {
     field.installEventFilter(new KeyDownFilter(field, std::move(handler)));
 }
 
-void ConnectEvent(PushButton& button, ActionHandler handler) {
+void ListenForPresses(PushButton& button, ActionHandler handler) {
     // An accessibility press lands as a click a moment after it was made: the press goes in
     // first, doing nothing, and one that began behind a box stays dropped even when the box is
     // gone by the time its click lands.
@@ -51,7 +45,7 @@ void ConnectEvent(PushButton& button, ActionHandler handler) {
     QObject::connect(&button, &QPushButton::clicked, &button,
                      [&button, pressedBehindBox, handler = std::move(handler)] {
                          if (!std::exchange(*pressedBehindBox, false)) {
-                             EnterGame([&button, &handler] { handler(button); });
+                             handler(button);
                          }
                      });
 }

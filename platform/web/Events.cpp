@@ -11,11 +11,11 @@
 
 namespace platform {
 
-void ConnectEvent(TextField& field, KeyDownHandler handler) {
+void ListenForKeys(TextField& field, KeyDownHandler handler) {
     field.setKeyDownHandler(std::move(handler));
 }
 
-void ConnectEvent(PushButton& button, ActionHandler handler) {
+void ListenForPresses(PushButton& button, ActionHandler handler) {
     button.setActionHandler(std::move(handler));
 }
 
@@ -51,7 +51,7 @@ std::string_view browserCommand(EditCommand command) {
 void Press(std::string_view id) {
     if (auto* button = controlWithId<PushButton>(id);
         button != nullptr && button->actionHandler()) {
-        EnterGame([button] { button->actionHandler()(*button); });
+        button->actionHandler()(*button);
     }
 }
 
@@ -60,12 +60,7 @@ bool KeyDown(std::string_view id, std::string_view key) {
     if (field == nullptr || !field->keyDownHandler()) {
         return false;
     }
-    bool swallow = false;
-    if (!EnterGame([&] { swallow = field->keyDownHandler()(*field, std::string(key)); })) {
-        // The field stays as it was, like every other field behind the box.
-        return true;
-    }
-    return swallow;
+    return field->keyDownHandler()(*field, std::string(key));
 }
 
 void Input(std::string_view id, std::string_view shown) {
