@@ -21,6 +21,9 @@ void InitialiseFramework(void (*startup)());
 // browser the page runs the events: start-up ends here, with the game left running.
 int RunEventLoop();
 
+// Whether the event loop runs now.
+bool EventLoopRunning();
+
 // Returns at once. The event loop ends once the player's input that asked has been taken
 // (EnterGame), or at once when the request comes from anywhere else.
 void RequestQuit(int code);

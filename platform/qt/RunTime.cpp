@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/RunTime.h"
 #include "platform/Toolkit.h"
 
 namespace platform {
