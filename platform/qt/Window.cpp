@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QStyle>
 #include <algorithm>
+#include <type_traits>
 
 #include "platform/ControlLookup.h"
 #include "platform/RunTime.h"
@@ -46,37 +47,11 @@ WindowWidget::~WindowWidget() {
 }
 
 Control& WindowWidget::createControl(ControlKind kind, const std::string& name) {
-    QWidget* widget = nullptr;
-    Control* control = nullptr;
-    const auto make = [&](auto* made) {
-        widget = made;
-        control = made;
-    };
-    switch (kind) {
-        case ControlKind::ImageWell:
-            make(new ImageWell(m_content));
-            break;
-        case ControlKind::TextField:
-            make(new TextField(m_content));
-            break;
-        case ControlKind::Label:
-            make(new Label(m_content));
-            break;
-        case ControlKind::TextArea:
-            make(new TextArea(m_content));
-            break;
-        case ControlKind::PushButton:
-            make(new PushButton(m_content));
-            break;
-        case ControlKind::Separator:
-            make(new Separator(m_content));
-            break;
-        case ControlKind::TabPanel:
-            make(new TabPanel(m_content));
-            break;
-    }
-    widget->setObjectName(toQString(name));
-    return *control;
+    return WithKindClass(kind, [&](auto* kindClass) -> Control& {
+        auto* made = new std::remove_pointer_t<decltype(kindClass)>(m_content);
+        made->setObjectName(toQString(name));
+        return *made;
+    });
 }
 
 void WindowWidget::placeOnPage(Control& panel, int page, Control& control) {

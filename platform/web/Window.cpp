@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <type_traits>
 
 #include "platform/ControlLookup.h"
 #include "platform/Toolkit.h"
@@ -51,30 +52,15 @@ public:
     }
 
     Control& createControl(ControlKind kind, const std::string& name) override {
-        std::unique_ptr<ElementControl> control;
-        switch (kind) {
-            case ControlKind::ImageWell:
-                control = std::make_unique<ImageWell>();
-                break;
-            case ControlKind::TextField:
-                control = std::make_unique<TextField>();
-                break;
-            case ControlKind::Label:
-                control = std::make_unique<Label>();
-                break;
-            case ControlKind::TextArea:
-                control = std::make_unique<TextArea>();
-                break;
-            case ControlKind::PushButton:
-                control = std::make_unique<PushButton>();
-                break;
-            case ControlKind::Separator:
-                control = std::make_unique<Separator>();
-                break;
-            case ControlKind::TabPanel:
-                control = std::make_unique<TabPanel>(name);
-                break;
-        }
+        auto control = WithKindClass(kind, [&](auto* kindClass) -> std::unique_ptr<ElementControl> {
+            using Kind = std::remove_pointer_t<decltype(kindClass)>;
+            // A tab panel names its tabs and pages after itself.
+            if constexpr (std::is_constructible_v<Kind, std::string>) {
+                return std::make_unique<Kind>(name);
+            } else {
+                return std::make_unique<Kind>();
+            }
+        });
         control->element().setAttribute("id", name);
         m_content.append(control->element());
         m_controls.push_back(std::move(control));
