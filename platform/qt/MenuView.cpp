@@ -107,9 +107,7 @@ bool isMenu(const QWidget* widget) {
 
 QKeySequence keySequence(const std::string& shortcut) {
     // The command modifier is Ctrl here; Qt maps Ctrl to Command on macOS by itself.
-    QString text = toQString(shortcut);
-    text.replace(QLatin1String("Cmd+"), QLatin1String("Ctrl+"));
-    return QKeySequence(text, QKeySequence::PortableText);
+    return QKeySequence(toQString(ShortcutText(shortcut, "Ctrl")), QKeySequence::PortableText);
 }
 
 }  // namespace
@@ -162,10 +160,10 @@ QAction* MenuView::addAction(QMenu& menu, const MenuItem& item) {
                          [] { EnterGame([] { RequestQuit(0); }); });
         return action;
     }
+    if (const auto command = SelfEnablingCommand(item)) {
+        m_editActions.emplace_back(action, *command);
+    }
     if (const auto command = EditCommandNamed(item.name())) {
-        if (item.autoEnable()) {
-            m_editActions.emplace_back(action, *command);
-        }
         QObject::connect(action, &QAction::triggered, action, [this, command = *command] {
             EnterGame([target = editTarget(), command] { actOn(target, command); });
         });

@@ -94,8 +94,7 @@ void MenuOpening(std::string_view menuId, const EditTarget& target) {
         return;
     }
     for (const auto& item : menu->children()) {
-        const auto command = EditCommandNamed(item->name());
-        if (item->autoEnable() && command) {
+        if (const auto command = SelfEnablingCommand(*item)) {
             Element entry = Element::byId(item->name());
             if (CanAct(*command, target)) {
                 entry.removeAttribute("disabled");

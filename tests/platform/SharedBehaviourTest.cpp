@@ -10,6 +10,7 @@
 #include "platform/Announcements.h"
 #include "platform/EditCommands.h"
 #include "platform/Exceptions.h"
+#include "platform/Menu.h"
 #include "platform/Pages.h"
 #include "platform/RunTime.h"
 #include "platform/Toolkit.h"
@@ -138,6 +139,25 @@ TEST(EditCommands, itemNamesHaveTheirStandardMeaning) {
     EXPECT_EQ(platform::EditCommandNamed("EditSelectAll"), EditCommand::SelectAll);
     EXPECT_FALSE(platform::EditCommandNamed("FileQuit"));
     EXPECT_FALSE(platform::EditCommandNamed(""));
+}
+
+TEST(EditCommands, onlyAnEditItemSetToEnableItselfFollowsTheRules) {
+    platform::MenuItem paste;
+    paste.setName("EditPaste");
+    EXPECT_FALSE(platform::SelfEnablingCommand(paste));
+    paste.setAutoEnable(true);
+    EXPECT_EQ(platform::SelfEnablingCommand(paste), EditCommand::Paste);
+    platform::MenuItem quit;
+    quit.setName("FileQuit");
+    quit.setAutoEnable(true);
+    EXPECT_FALSE(platform::SelfEnablingCommand(quit));
+}
+
+TEST(Shortcuts, theCommandModifierIsNamedAsThePlayerReadsIt) {
+    EXPECT_EQ(platform::ShortcutText("Cmd+Q", "Ctrl"), "Ctrl+Q");
+    EXPECT_EQ(platform::ShortcutText("Cmd+Shift+Z", "Control"), "Control+Shift+Z");
+    EXPECT_EQ(platform::ShortcutText("F1", "Ctrl"), "F1");
+    EXPECT_EQ(platform::ShortcutText("", "Ctrl"), "");
 }
 
 TEST(EditCommands, eachActsOnlyWhenItCan) {
