@@ -9,8 +9,11 @@
 
 #include "platform/Announcements.h"
 #include "platform/EditCommands.h"
+#include "platform/Events.h"
 #include "platform/Exceptions.h"
+#include "platform/Fields.h"
 #include "platform/Menu.h"
+#include "platform/Messages.h"
 #include "platform/Pages.h"
 #include "platform/RunTime.h"
 #include "platform/Toolkit.h"
@@ -24,21 +27,45 @@ using platform::ControlKind;
 using platform::EditCommand;
 using platform::EditTarget;
 
-// Three pages and two controls to say things about.
+// Three pages, two fields to say things about, a button, and the File and Edit menus.
 class PagedWindow : public platform::Window {
 public:
     PagedWindow() : Window("test.paged") {}
+    void Layout() override {
+        auto file = std::make_shared<platform::MenuItem>();
+        file->setName("FileMenu");
+        auto quit = std::make_shared<platform::QuitMenuItem>();
+        quit->setName("FileQuit");
+        file->append(quit);
+        m_menuBar.append(file);
+        AttachMenuBar(m_menuBar);
+    }
     void CreateControls() override {
         ApplyPropertySet({.title = "pages", .width = 300, .height = 200});
         for (const auto& [kind, name, text] :
              {std::tuple{ControlKind::TabPanel, "Pages", "一\r二\r三"},
               std::tuple{ControlKind::TextField, "Level", "0"},
-              std::tuple{ControlKind::TextField, "Anger", "0"}}) {
+              std::tuple{ControlKind::TextField, "Anger", "0"},
+              std::tuple{ControlKind::PushButton, "Go", "説得"}}) {
             ApplyPropertySet(
                 NewControl(kind, name),
                 {.name = name, .kind = kind, .width = 100, .height = 20, .text = text});
         }
+        platform::ConnectEvent(control<platform::PushButton>("Go"),
+                               [this](platform::PushButton&) { ++presses; });
+        platform::ConnectEvent(control<platform::TextField>("Anger"),
+                               [this](platform::TextField&, const std::string&) {
+                                   ++keys;
+                                   return false;
+                               });
     }
+
+    int presses = 0;
+    int keys = 0;
+    int quitsBefore = 0;
+
+private:
+    platform::MenuBar m_menuBar;
 };
 
 class SharedBehaviour : public ::testing::Test {
@@ -132,6 +159,59 @@ TEST_F(SharedBehaviour, nothingIsHeldForAWindowNotShownOrGone) {
     platform::Announce(control("Level"), "説得具合 10");
     platform::ReleaseWindowLists();
     EXPECT_FALSE(platform::AnnouncementsHeld());
+}
+
+// Every input a player can make, and what it would change. Behind an open box none may act:
+// its turn would interleave with the one that opened the box. Once the box is gone, each does.
+struct Input {
+    const char* what;
+    void (*make)(platform::Window&);
+    bool (*changed)(platform::Window&);
+};
+
+PagedWindow& paged(platform::Window& window) {
+    return static_cast<PagedWindow&>(window);
+}
+
+int page(platform::Window& window) {
+    return platform::SelectedPage(*window.FindControl("Pages"));
+}
+
+const Input kInputs[] = {
+    {"a press", [](platform::Window& w) { testing_support::press(w, "Go"); },
+     [](platform::Window& w) { return paged(w).presses > 0; }},
+    {"a key", [](platform::Window& w) { testing_support::keyDown(w, "Anger", "5"); },
+     [](platform::Window& w) { return paged(w).keys > 0; }},
+    {"an edit", [](platform::Window& w) { testing_support::edit(w, "Level", "99"); },
+     [](platform::Window& w) {
+         return platform::GetFieldText(w.control<platform::TextField>("Level")) == "99";
+     }},
+    {"a tab chosen", [](platform::Window& w) { testing_support::chooseTab(w, "Pages", 2); },
+     [](platform::Window& w) { return page(w) == 2; }},
+    {"a page turned", [](platform::Window& w) { testing_support::turnPage(w, "Pages", 1); },
+     [](platform::Window& w) { return page(w) == 1; }},
+    {"the quit item", [](platform::Window& w) { testing_support::chooseMenuItem(w, "FileQuit"); },
+     [](platform::Window& w) { return platform::QuitRequestCount() > paged(w).quitsBefore; }},
+};
+
+TEST_F(SharedBehaviour, noInputActsBehindAnOpenBoxAndEachActsOnceItIsGone) {
+    for (const Input& input : kInputs) {
+        platform::SelectPage(control("Pages"), 0);
+        paged(*window).quitsBefore = platform::QuitRequestCount();
+        const std::string saidBefore = testing_support::lastSaid(*window);
+        testing_support::behindABox([&] {
+            input.make(*window);
+            EXPECT_TRUE(platform::IsMessageBoxOpen()) << input.what;
+        });
+        testing_support::settle();
+        EXPECT_FALSE(input.changed(*window)) << input.what << ", behind the box";
+        EXPECT_EQ(testing_support::lastSaid(*window), saidBefore) << input.what << ", said";
+
+        input.make(*window);
+        testing_support::settle();
+        EXPECT_TRUE(input.changed(*window)) << input.what;
+        testing_support::letTheLoopEnd();
+    }
 }
 
 TEST(EditCommands, itemNamesHaveTheirStandardMeaning) {

@@ -1,0 +1,39 @@
+// The player's inputs on the page, as its script brings them to the game.
+
+#include "platform/Messages.h"
+#include "platform/web/Events.h"
+#include "platform/web/Page.h"
+#include "support/ToolkitSupport.h"
+
+void testing_support::press(platform::Window&, std::string_view button) {
+    platform::web::Press(button);
+}
+
+void testing_support::keyDown(platform::Window&, std::string_view field, const std::string& key) {
+    platform::web::KeyDown(field, key);
+}
+
+void testing_support::edit(platform::Window&, std::string_view field, const std::string& shown) {
+    platform::web::Input(field, shown);
+}
+
+void testing_support::chooseTab(platform::Window&, std::string_view panel, int index) {
+    platform::web::SelectPage(panel, index);
+}
+
+void testing_support::turnPage(platform::Window&, std::string_view panel, int step) {
+    platform::web::TurnPage(panel, step);
+}
+
+// What the page tells of the field the Edit menu acts on: one with text, all of it selected.
+void testing_support::chooseMenuItem(platform::Window&, std::string_view item) {
+    platform::web::ChooseMenuItem(item, {.exists = true, .hasSelection = true, .hasText = true});
+}
+
+void testing_support::settle() {}
+
+void testing_support::behindABox(const std::function<void()>& player) {
+    platform::web::WhileABoxIsOpen(player);
+    platform::ShowMessage("説得");
+    platform::web::WhileABoxIsOpen({});
+}
