@@ -75,6 +75,10 @@ void testing_support::chooseMenuItem(platform::Window& window, std::string_view 
     }
 }
 
+std::string testing_support::shown(platform::Window& window, std::string_view field) {
+    return dynamic_cast<QLineEdit&>(widget(window, field)).text().toStdString();
+}
+
 void testing_support::settle() {
     QTest::qWait(300);
 }

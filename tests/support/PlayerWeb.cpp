@@ -1,6 +1,8 @@
 // The player's inputs on the page, as its script brings them to the game.
 
 #include "platform/Messages.h"
+#include "platform/Window.h"
+#include "platform/web/Controls.h"
 #include "platform/web/Events.h"
 #include "platform/web/Page.h"
 #include "support/ToolkitSupport.h"
@@ -28,6 +30,10 @@ void testing_support::turnPage(platform::Window&, std::string_view panel, int st
 // What the page tells of the field the Edit menu acts on: one with text, all of it selected.
 void testing_support::chooseMenuItem(platform::Window&, std::string_view item) {
     platform::web::ChooseMenuItem(item, {.exists = true, .hasSelection = true, .hasText = true});
+}
+
+std::string testing_support::shown(platform::Window& window, std::string_view field) {
+    return dynamic_cast<platform::ElementControl&>(*window.FindControl(field)).element().value();
 }
 
 void testing_support::settle() {}

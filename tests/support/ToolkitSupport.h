@@ -29,6 +29,8 @@ void edit(platform::Window& window, std::string_view field, const std::string& s
 void chooseTab(platform::Window& window, std::string_view panel, int index);
 void turnPage(platform::Window& window, std::string_view panel, int step);
 void chooseMenuItem(platform::Window& window, std::string_view item);
+// What the field shows the player now.
+std::string shown(platform::Window& window, std::string_view field);
 // Lets what the inputs set off land: an accessibility press lands a moment after it was made.
 void settle();
 
