@@ -4,6 +4,8 @@
 // only, where its control kinds are complete and it instantiates the look-up for each of them:
 // the layers above know the kinds by name only.
 
+#include <type_traits>
+
 #include "platform/Window.h"
 
 namespace platform {
@@ -29,6 +31,14 @@ decltype(auto) WithKindClass(ControlKind kind, Make&& make) {
             break;
     }
     return make(static_cast<TabPanel*>(nullptr));
+}
+
+// Calls give with the control as the class of its kind.
+template <class Give>
+decltype(auto) AsItsKind(Control& control, ControlKind kind, Give&& give) {
+    return WithKindClass(kind, [&](auto* kindClass) -> decltype(auto) {
+        return give(static_cast<std::remove_pointer_t<decltype(kindClass)>&>(control));
+    });
 }
 
 template <class Kind>

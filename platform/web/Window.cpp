@@ -27,6 +27,28 @@ std::string colour(const Color& color) {
            std::to_string(color.blue) + ")";
 }
 
+// Each kind takes the text as it means it; an image well and a separator have none.
+void giveText(Control&, const ControlProperties&) {}
+
+void giveText(TextField& field, const ControlProperties& properties) {
+    field.setText(properties.text);
+    if (!properties.cue.empty()) {
+        field.element().setAttribute("placeholder", properties.cue);
+    }
+}
+
+void giveText(TextArea& area, const ControlProperties& properties) {
+    area.setGameText(properties.text);
+}
+
+void giveText(PushButton& button, const ControlProperties& properties) {
+    button.element().setText(properties.text);
+}
+
+void giveText(TabPanel& panel, const ControlProperties& properties) {
+    panel.setTabDefinition(properties.text);
+}
+
 std::string_view alignment(TextAlign align) {
     switch (align) {
         case TextAlign::Centre:
@@ -37,6 +59,12 @@ std::string_view alignment(TextAlign align) {
             break;
     }
     return "left";
+}
+
+void giveText(Label& label, const ControlProperties& properties) {
+    label.setGameText(properties.text);
+    label.element().setStyle("justify-content", alignment(properties.textAlign));
+    label.element().setStyle("text-align", alignment(properties.textAlign));
 }
 
 class WindowElement final : public WindowView {
@@ -83,7 +111,7 @@ public:
         element.setStyle("top", pixels(properties.top));
         element.setStyle("width", pixels(properties.width));
         element.setStyle("height", pixels(properties.height));
-        giveText(control, properties);
+        AsItsKind(control, properties.kind, [&](auto& ofKind) { giveText(ofKind, properties); });
         if (!properties.spokenName.empty()) {
             element.setAttribute("aria-label", properties.spokenName);
         }
@@ -135,38 +163,6 @@ public:
     void ownerGone() override {}
 
 private:
-    static void giveText(Control& control, const ControlProperties& properties) {
-        switch (properties.kind) {
-            case ControlKind::TextField: {
-                auto& field = static_cast<TextField&>(control);
-                field.setText(properties.text);
-                if (!properties.cue.empty()) {
-                    field.element().setAttribute("placeholder", properties.cue);
-                }
-                break;
-            }
-            case ControlKind::TextArea:
-                static_cast<TextArea&>(control).setGameText(properties.text);
-                break;
-            case ControlKind::Label: {
-                auto& label = static_cast<Label&>(control);
-                label.setGameText(properties.text);
-                label.element().setStyle("justify-content", alignment(properties.textAlign));
-                label.element().setStyle("text-align", alignment(properties.textAlign));
-                break;
-            }
-            case ControlKind::PushButton:
-                static_cast<PushButton&>(control).element().setText(properties.text);
-                break;
-            case ControlKind::TabPanel:
-                static_cast<TabPanel&>(control).setTabDefinition(properties.text);
-                break;
-            case ControlKind::ImageWell:
-            case ControlKind::Separator:
-                break;
-        }
-    }
-
     bool isOnPage(Control& control) const { return m_pageOf.count(&control) > 0; }
 
     void moveToEndOfPage(Control& control) {
