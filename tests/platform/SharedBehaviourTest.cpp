@@ -38,6 +38,16 @@ public:
         quit->setName("FileQuit");
         file->append(quit);
         m_menuBar.append(file);
+        auto editMenu = std::make_shared<platform::MenuItem>();
+        editMenu->setName("EditMenu");
+        for (const char* name : {"EditCut", "EditCopy", "EditClear", "EditSelectAll"}) {
+            auto item = std::make_shared<platform::MenuItem>();
+            item->setName(name);
+            item->setCaption(name);
+            item->setAutoEnable(true);
+            editMenu->append(item);
+        }
+        m_menuBar.append(editMenu);
         AttachMenuBar(m_menuBar);
     }
     void CreateControls() override {
@@ -211,6 +221,24 @@ TEST_F(SharedBehaviour, noInputActsBehindAnOpenBoxAndEachActsOnceItIsGone) {
         testing_support::settle();
         EXPECT_TRUE(input.changed(*window)) << input.what;
         testing_support::letTheLoopEnd();
+    }
+}
+
+// The Edit menu's items follow the field the player is in, as the rules of CanAct say; the quit
+// item is always there.
+TEST_F(SharedBehaviour, theEditMenuFollowsTheFieldThePlayerIsIn) {
+    struct Case {
+        std::optional<std::string_view> field;
+        bool enabled;
+    };
+    const Case cases[] = {{"Level", true}, {std::nullopt, false}, {"Level", true}};
+    for (const Case& c : cases) {
+        testing_support::focusField(*window, c.field);
+        for (const char* item : {"EditCut", "EditCopy", "EditClear", "EditSelectAll"}) {
+            EXPECT_EQ(testing_support::itemEnabled(*window, "EditMenu", item), c.enabled)
+                << item << (c.field ? " in a field" : " in no field");
+        }
+        EXPECT_TRUE(testing_support::itemEnabled(*window, "FileMenu", "FileQuit"));
     }
 }
 

@@ -1,10 +1,13 @@
 // The player's inputs on the desktop, by the paths that a modal box does not hold back.
 
+#include <gtest/gtest.h>
+
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleEditableTextInterface>
 #include <QAction>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QShortcut>
 #include <QTabBar>
 #include <QTest>
@@ -73,6 +76,26 @@ void testing_support::chooseMenuItem(platform::Window& window, std::string_view 
     if (!actions.isEmpty()) {
         actions.front()->trigger();
     }
+}
+
+void testing_support::focusField(platform::Window& window, std::optional<std::string_view> field) {
+    QWidget& shown = platform::Widget(window);
+    shown.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&shown));
+    if (!field) {
+        shown.setFocus();
+        return;
+    }
+    auto& editor = dynamic_cast<QLineEdit&>(widget(window, *field));
+    editor.setFocus();
+    editor.selectAll();
+}
+
+bool testing_support::itemEnabled(platform::Window& window, std::string_view menu,
+                                  std::string_view item) {
+    QWidget& shown = platform::Widget(window);
+    Q_EMIT shown.findChild<QMenu*>(platform::toQString(menu))->aboutToShow();
+    return shown.findChild<QAction*>(platform::toQString(item))->isEnabled();
 }
 
 std::string testing_support::shown(platform::Window& window, std::string_view field) {

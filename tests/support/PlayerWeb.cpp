@@ -1,5 +1,6 @@
 // The player's inputs on the page, as its script brings them to the game.
 
+#include "platform/Fields.h"
 #include "platform/Messages.h"
 #include "platform/Window.h"
 #include "platform/web/Controls.h"
@@ -27,9 +28,29 @@ void testing_support::turnPage(platform::Window&, std::string_view panel, int st
     platform::web::TurnPage(panel, step);
 }
 
-// What the page tells of the field the Edit menu acts on: one with text, all of it selected.
+namespace {
+
+// What the page tells of the field the Edit menu acts on.
+platform::EditTarget& focused() {
+    static platform::EditTarget target{.exists = true, .hasSelection = true, .hasText = true};
+    return target;
+}
+
+}  // namespace
+
 void testing_support::chooseMenuItem(platform::Window&, std::string_view item) {
-    platform::web::ChooseMenuItem(item, {.exists = true, .hasSelection = true, .hasText = true});
+    platform::web::ChooseMenuItem(item, focused());
+}
+
+void testing_support::focusField(platform::Window& window, std::optional<std::string_view> field) {
+    const bool hasText =
+        field && !platform::GetFieldText(window.control<platform::TextField>(*field)).empty();
+    focused() = {.exists = field.has_value(), .hasSelection = hasText, .hasText = hasText};
+}
+
+bool testing_support::itemEnabled(platform::Window&, std::string_view menu, std::string_view item) {
+    platform::web::MenuOpening(menu, focused());
+    return !platform::web::Element::byId(item).hasAttribute("disabled");
 }
 
 std::string testing_support::shown(platform::Window& window, std::string_view field) {

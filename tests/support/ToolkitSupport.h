@@ -3,6 +3,7 @@
 // What tests ask of whichever toolkit they run on; defined beside each toolkit's test main.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,10 @@ void edit(platform::Window& window, std::string_view field, const std::string& s
 void chooseTab(platform::Window& window, std::string_view panel, int index);
 void turnPage(platform::Window& window, std::string_view panel, int step);
 void chooseMenuItem(platform::Window& window, std::string_view item);
+// The focus in the field, all of its text selected; none for the focus on no field.
+void focusField(platform::Window& window, std::optional<std::string_view> field);
+// Whether the item of the menu is enabled once the player opens the menu.
+bool itemEnabled(platform::Window& window, std::string_view menu, std::string_view item);
 // What the field shows the player now.
 std::string shown(platform::Window& window, std::string_view field);
 // Lets what the inputs set off land: an accessibility press lands a moment after it was made.
