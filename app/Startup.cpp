@@ -9,7 +9,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Identity.h"
 #include "platform/RunTime.h"
-#include "platform/Translation.h"
+#include "platform/Toolkit.h"
 #include "platform/Window.h"
 #include "ui/MenuBar1.h"
 #include "ui/mein.h"

@@ -6,8 +6,8 @@
 
 #include "app/Startup.h"
 #include "bench/FirstFrame.h"
-#include "platform/FolderItem.h"
 #include "platform/RunTime.h"
+#include "platform/Toolkit.h"
 #include "ui/Layout.h"
 
 int main(int argc, char** argv) {

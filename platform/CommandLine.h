@@ -21,9 +21,6 @@ struct CommandLineOutcome {
     std::string errors = {};  // for stderr
 };
 
-CommandLineOutcome ReadCommandLine(int argc, char** argv, const ProgramInfo& program);
-
-// Prints what the command line produced; returns the exit status when the game must not start.
-std::optional<int> HandleCommandLine(int argc, char** argv, const ProgramInfo& program);
+// Each toolkit reads the command line and prints what it produced (Toolkit.h).
 
 }  // namespace platform

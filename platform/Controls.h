@@ -34,7 +34,6 @@ class ImageWell;
 class Separator;
 class TabPanel;
 
-void ShowPicture(ImageWell& well, PictureRef picture);
-void SetTextSize(TextArea& area, float size);
+// What the game sets on a control once the window is built is in Toolkit.h.
 
 }  // namespace platform

@@ -10,8 +10,14 @@ namespace platform {
 
 enum class EditCommand { Undo, Cut, Copy, Paste, Clear, SelectAll };
 
+class MenuItem;
+
 // The command a menu item of that name stands for, or none.
 std::optional<EditCommand> EditCommandNamed(std::string_view itemName);
+
+// The command whose rule (CanAct) enables the item as its target changes: an Edit item set to
+// enable itself. None for any other item, which stays as it is.
+std::optional<EditCommand> SelfEnablingCommand(const MenuItem& item);
 
 // What the menu knows of its target. A browser cannot say whether its own undo has anything
 // to undo, and a page may not read the clipboard without asking: unknown there, and an item

@@ -12,7 +12,7 @@ class PushButton;
 using KeyDownHandler = std::function<bool(TextField&, const std::string& key)>;
 using ActionHandler = std::function<void(PushButton&)>;
 
-// Each handler runs through the exception-capturing invoker.
+// Each handler runs as the player's input, through EnterGame (RunTime.h): never behind an open box.
 void ConnectEvent(TextField& field, KeyDownHandler handler);
 void ConnectEvent(PushButton& button, ActionHandler handler);
 

@@ -30,17 +30,11 @@ private:
     std::string m_path;
 };
 
-// The folder "Resources" beside the folder of the executable (symbolic links to the
-// executable followed), or on Windows inside that folder; none when it is not there or the
-// executable cannot be found.
-std::optional<FolderItem> ResourcesFolder();
-
 // Tests point the resources folder elsewhere; none restores the real one.
 void OverrideResourcesFolder(std::optional<std::string> path);
 // Where the tests pointed it, for each toolkit's ResourcesFolder.
 const std::optional<std::string>& ResourcesFolderOverride();
 
-// How many picture files have been read since the process started.
-int PictureFileReads();
+// Each toolkit finds the resources folder and counts the picture files read (Toolkit.h).
 
 }  // namespace platform

@@ -55,4 +55,8 @@ public:
 
 class MenuBar : public MenuItem {};
 
+// A shortcut as the player reads it: "Cmd+Q" with the command modifier named as given ("Ctrl",
+// or "Control" for a screen reader), which it is everywhere but on macOS.
+std::string ShortcutText(std::string_view shortcut, std::string_view commandModifier);
+
 }  // namespace platform

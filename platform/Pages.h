@@ -6,7 +6,8 @@ namespace platform {
 
 class Control;
 
-// Each takes a tab panel; any other control has no pages, and is left alone.
+// Each takes a tab panel; any other control has no pages, and is left alone. A turn the player
+// makes comes through EnterGame, which keeps it from acting behind an open box.
 
 // Selects the page at the index, counted from 0 and taken round past either end. Said is for a
 // turn made away from the tabs (Ctrl+Tab): the focus then lands on the new page's first

@@ -10,8 +10,4 @@ class Picture;
 // Shared, never copied: a cache and the image well that shows it hold the same picture.
 using PictureRef = std::shared_ptr<const Picture>;
 
-// Decodes the picture at once, on this thread, where it would otherwise be decoded when first
-// drawn; for a picture that the thread that draws does not hold yet. Null is left alone.
-void DecodeNow(const PictureRef& picture);
-
 }  // namespace platform

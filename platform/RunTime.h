@@ -21,7 +21,11 @@ void InitialiseFramework(void (*startup)());
 // browser the page runs the events: start-up ends here, with the game left running.
 int RunEventLoop();
 
-// Returns at once; the event loop ends after the running handler has returned.
+// Whether the event loop runs now.
+bool EventLoopRunning();
+
+// Returns at once. The event loop ends once the player's input that asked has been taken
+// (EnterGame), or at once when the request comes from anywhere else.
 void RequestQuit(int code);
 
 // How many quit requests were made since the run time started; for tests, which cannot
@@ -31,9 +35,16 @@ int QuitRequestCount();
 // Whether a game handler may start now. Not while a message box is open: its turn would
 // interleave with the one that opened the box (a toolkit's modality holds back the mouse and
 // the keyboard, but not an accessibility action or a page's script). Nor once the game has
-// asked to end and the event loop has yet to. Every input path of every toolkit asks this; what
-// it refuses is dropped, not queued.
+// asked to end and the event loop has yet to. EnterGame asks this for every input; what it
+// refuses is dropped, not queued.
 bool MayRunHandler();
+
+// The one way a player's input reaches the game, on every toolkit: a press, a key, a menu item,
+// a page turned by a click, a key or an accessibility action, an edit. A toolkit only turns its
+// native event into a call of this. When the game may act, the input runs through the
+// exception-capturing invoker; what it changed is then said to screen readers, and the event
+// loop ends if it asked to quit. Returns false, having run nothing, when the game may not act.
+bool EnterGame(const std::function<void()>& input);
 
 // Shows the report of an exception that no game code handled, naming the exception.
 void ReportUnhandledException(std::exception_ptr exception);

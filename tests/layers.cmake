@@ -1,17 +1,19 @@
 # Fails on any include that crosses a layer upward, or from one toolkit's folder into another's:
-#   app/ -> ui/ -> game/ -> platform/ -> platform/qt/ or platform/web/
+#   app/ -> ui/ -> game/ -> platform/ (its headers, and platform/shared/ under them)
+#        -> platform/qt/ or platform/web/
 # Every layer has the same include root, so the compiler alone would let these through.
 #   cmake -DSOURCE_DIR=... -P layers.cmake
 # What each folder may not include, by the prefix of the included path.
 set(forbidden_app "")
 set(forbidden_ui "app/")
 set(forbidden_game "app/;ui/")
-set(forbidden_platform "app/;ui/;game/;platform/qt/;platform/web/")
-set(forbidden_platform/qt "app/;ui/;game/;platform/web/")
-set(forbidden_platform/web "app/;ui/;game/;platform/qt/")
+set(forbidden_platform "app/;ui/;game/;platform/shared/;platform/qt/;platform/web/")
+set(forbidden_platform/shared "app/;ui/;game/;platform/qt/;platform/web/")
+set(forbidden_platform/qt "app/;ui/;game/;platform/shared/;platform/web/")
+set(forbidden_platform/web "app/;ui/;game/;platform/shared/;platform/qt/")
 
 set(crossings "")
-foreach(folder IN ITEMS app ui game platform platform/qt platform/web)
+foreach(folder IN ITEMS app ui game platform platform/shared platform/qt platform/web)
     file(GLOB sources ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
     foreach(source IN LISTS sources)
         file(STRINGS ${source} includes REGEX "^#include \"")

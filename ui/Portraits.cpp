@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Exceptions.h"
+#include "platform/Toolkit.h"
 #include "ui/Layout.h"
 
 namespace ui {

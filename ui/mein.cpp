@@ -6,6 +6,7 @@
 #include "game/Cast.h"
 #include "platform/Events.h"
 #include "platform/Fields.h"
+#include "platform/Toolkit.h"
 #include "ui/MenuBar1.h"
 #include "ui/Portraits.h"
 

@@ -81,8 +81,8 @@ public:
     void setText(QAccessible::Text type, const QString& text) override {
         if (type != QAccessible::Value) {
             QAccessibleWidget::setText(type, text);
-        } else if (mayEdit()) {
-            replace(0, characterCount(), text);
+        } else if (!readOnly()) {
+            EnterGame([&] { replace(0, characterCount(), text); });
         }
     }
     QAccessible::State state() const override {
@@ -110,9 +110,9 @@ public:
     }
     void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
     void replaceText(int startOffset, int endOffset, const QString& text) override {
-        if (mayEdit()) {
-            const auto [from, to] = within(startOffset, endOffset);
-            replace(from, to, text);
+        if (!readOnly()) {
+            const std::pair<int, int> range = within(startOffset, endOffset);
+            EnterGame([&] { replace(range.first, range.second, text); });
         }
     }
 
@@ -123,9 +123,6 @@ protected:
     virtual void replace(int from, int to, const QString& text) = 0;
 
     QString wholeText() const override { return plainText(); }
-
-private:
-    bool mayEdit() const { return MayRunHandler() && !readOnly(); }
 };
 
 // Qt's own interface for a line edit reports every character as a text-attribute run of its

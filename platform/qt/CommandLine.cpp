@@ -1,4 +1,4 @@
-#include "platform/CommandLine.h"
+#include "platform/Toolkit.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

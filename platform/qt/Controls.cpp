@@ -5,10 +5,12 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <limits>
 
 #include "platform/Pages.h"
+#include "platform/RunTime.h"
 #include "platform/Toolkit.h"
 #include "platform/qt/HeldKeys.h"
 #include "platform/qt/Picture.h"
@@ -140,10 +142,10 @@ Separator::Separator(QWidget* parent) : QFrame(parent) {
 
 TabPanel::TabPanel(QWidget* parent) : QTabWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
-    connect(this, &QTabWidget::currentChanged, this, [this] { updatePageVisibility(); });
+    connect(this, &QTabWidget::currentChanged, this, &TabPanel::pageChanged);
     // The page controls stand outside the panel, so its own Ctrl+Tab handling would only
     // work from the tab bar; these work from anywhere in the window.
-    const auto turn = [this](int step) { TurnPage(*this, step); };
+    const auto turn = [this](int step) { EnterGame([this, step] { TurnPage(*this, step); }); };
     const std::pair<QKeyCombination, int> keys[] = {
         {Qt::CTRL | Qt::Key_Tab, 1},
         {Qt::CTRL | Qt::Key_PageDown, 1},
@@ -158,6 +160,7 @@ TabPanel::TabPanel(QWidget* parent) : QTabWidget(parent) {
 }
 
 void TabPanel::setTabDefinition(const QString& definition) {
+    const QScopedValueRollback gameTurning(m_gameTurning, true);
     while (count() > 0) {
         QWidget* page = widget(0);
         removeTab(0);
@@ -171,6 +174,22 @@ void TabPanel::setTabDefinition(const QString& definition) {
 void TabPanel::addPageControl(int page, QWidget* control) {
     m_pageControls.emplace_back(page, control);
     showIfOnCurrentPage(page, *control);
+}
+
+void TabPanel::showPage(int index) {
+    const QScopedValueRollback gameTurning(m_gameTurning, true);
+    setCurrentIndex(index);
+}
+
+// Qt's tab bar turns the page itself, on a click, a key or an accessibility action (which no
+// box holds back); the turn then goes the one way into the game, and back when it may not act.
+void TabPanel::pageChanged(int index) {
+    if (!m_gameTurning && index >= 0 && !EnterGame([this, index] { SelectPage(*this, index); })) {
+        const QScopedValueRollback gameTurning(m_gameTurning, true);
+        setCurrentIndex(m_shownPage);
+    }
+    m_shownPage = currentIndex();
+    updatePageVisibility();
 }
 
 void TabPanel::updatePageVisibility() {
@@ -193,7 +212,7 @@ int SelectedPage(const Control& panel) {
 }
 
 void ShowPage(Control& panel, int index) {
-    dynamic_cast<TabPanel&>(panel).setCurrentIndex(index);
+    dynamic_cast<TabPanel&>(panel).showPage(index);
 }
 
 std::string PageName(const Control& panel, int index) {

@@ -89,12 +89,18 @@ public:
     void setTabDefinition(const QString& definition);
     // Pages count from 1.
     void addPageControl(int page, QWidget* control);
+    // The page the game turns to, counted from 0.
+    void showPage(int index);
 
 private:
+    void pageChanged(int index);
     void updatePageVisibility();
     void showIfOnCurrentPage(int page, QWidget& control) const;
 
     std::vector<std::pair<int, QWidget*>> m_pageControls;
+    // The page shown before Qt's tab bar turned it, to go back to when the game may not act.
+    int m_shownPage = -1;
+    bool m_gameTurning = false;
 };
 
 }  // namespace platform

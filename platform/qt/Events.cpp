@@ -1,7 +1,8 @@
-#include "platform/Events.h"
+#include "platform/Toolkit.h"
 
 #include <QKeyEvent>
 #include <memory>
+#include <utility>
 
 #include "platform/RunTime.h"
 #include "platform/qt/Controls.h"
@@ -20,14 +21,7 @@ public:
         if (watched != &m_field || event->type() != QEvent::KeyPress) {
             return false;
         }
-        if (!MayRunHandler()) {
-            // The field stays as it was, like every other field behind the box.
-            return true;
-        }
-        const std::string key = toStdString(static_cast<QKeyEvent*>(event)->text());
-        bool swallow = false;
-        InvokeHandler([&] { swallow = m_handler(m_field, key); });
-        return swallow;
+        return m_handler(m_field, toStdString(static_cast<QKeyEvent*>(event)->text()));
     }
 
 private:
@@ -37,22 +31,21 @@ private:
 
 }  // namespace
 
-void ConnectEvent(TextField& field, KeyDownHandler handler) {
+void ListenForKeys(TextField& field, KeyDownHandler handler) {
     field.installEventFilter(new KeyDownFilter(field, std::move(handler)));
 }
 
-void ConnectEvent(PushButton& button, ActionHandler handler) {
-    // An accessibility press lands as a click a moment after it was made: a press that began
-    // behind a box stays dropped even when the box is gone by the time it lands.
+void ListenForPresses(PushButton& button, ActionHandler handler) {
+    // An accessibility press lands as a click a moment after it was made: the press goes in
+    // first, doing nothing, and one that began behind a box stays dropped even when the box is
+    // gone by the time its click lands.
     auto pressedBehindBox = std::make_shared<bool>(false);
     QObject::connect(&button, &QPushButton::pressed, &button,
-                     [pressedBehindBox] { *pressedBehindBox = !MayRunHandler(); });
+                     [pressedBehindBox] { *pressedBehindBox = !EnterGame([] {}); });
     QObject::connect(&button, &QPushButton::clicked, &button,
                      [&button, pressedBehindBox, handler = std::move(handler)] {
-                         const bool dropped = *pressedBehindBox || !MayRunHandler();
-                         *pressedBehindBox = false;
-                         if (!dropped) {
-                             InvokeHandler([&button, &handler] { handler(button); });
+                         if (!std::exchange(*pressedBehindBox, false)) {
+                             handler(button);
                          }
                      });
 }

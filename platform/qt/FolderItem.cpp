@@ -1,4 +1,4 @@
-#include "platform/FolderItem.h"
+#include "platform/Toolkit.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -108,9 +108,7 @@ bool isMenu(const QWidget* widget) {
 
 QKeySequence keySequence(const std::string& shortcut) {
     // The command modifier is Ctrl here; Qt maps Ctrl to Command on macOS by itself.
-    QString text = toQString(shortcut);
-    text.replace(QLatin1String("Cmd+"), QLatin1String("Ctrl+"));
-    return QKeySequence(text, QKeySequence::PortableText);
+    return QKeySequence(toQString(ShortcutText(shortcut, "Ctrl")), QKeySequence::PortableText);
 }
 
 }  // namespace
@@ -166,21 +164,16 @@ QAction* MenuView::addAction(QMenu& menu, const MenuItem& item) {
         action->setMenuRole(QAction::QuitRole);
         // Modality keeps the keyboard off the menu while a box is open, but an accessibility
         // action still reaches it; quitting then would cut the running turn short.
-        QObject::connect(action, &QAction::triggered, action, [] {
-            if (MayRunHandler()) {
-                RequestQuit(0);
-            }
-        });
+        QObject::connect(action, &QAction::triggered, action,
+                         [] { EnterGame([] { RequestQuit(0); }); });
         return action;
     }
+    if (const auto command = SelfEnablingCommand(item)) {
+        m_editActions.emplace_back(action, *command);
+    }
     if (const auto command = EditCommandNamed(item.name())) {
-        if (item.autoEnable()) {
-            m_editActions.emplace_back(action, *command);
-        }
         QObject::connect(action, &QAction::triggered, action, [this, command = *command] {
-            if (MayRunHandler()) {
-                InvokeHandler([target = editTarget(), command] { actOn(target, command); });
-            }
+            EnterGame([target = editTarget(), command] { actOn(target, command); });
         });
     }
     return action;

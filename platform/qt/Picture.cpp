@@ -1,4 +1,5 @@
 #include "platform/qt/Picture.h"
+#include "platform/Toolkit.h"
 
 #include <QBuffer>
 #include <QImageReader>

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "platform/ControlLookup.h"
 #include "platform/Fields.h"
 #include "platform/Identity.h"
 #include "platform/qt/Look.h"
@@ -35,33 +36,29 @@ QRect scaled(int left, int top, int width, int height) {
     return QRect(QPoint(at(left), at(top)), QPoint(at(left + width) - 1, at(top + height) - 1));
 }
 
-void giveText(Control& control, const ControlProperties& properties) {
-    switch (properties.kind) {
-        case ControlKind::TextField: {
-            auto& field = static_cast<TextField&>(control);
-            SetFieldText(field, properties.text);
-            field.setPlaceholderText(toQString(properties.cue));
-            break;
-        }
-        case ControlKind::TextArea:
-            static_cast<TextArea&>(control).setGameText(toQString(properties.text));
-            break;
-        case ControlKind::Label: {
-            auto& label = static_cast<Label&>(control);
-            label.setGameText(toQString(properties.text));
-            label.setAlignment(horizontal(properties.textAlign) | Qt::AlignVCenter);
-            break;
-        }
-        case ControlKind::PushButton:
-            static_cast<PushButton&>(control).setText(toQString(properties.text));
-            break;
-        case ControlKind::TabPanel:
-            static_cast<TabPanel&>(control).setTabDefinition(toQString(properties.text));
-            break;
-        case ControlKind::ImageWell:
-        case ControlKind::Separator:
-            break;
-    }
+// Each kind takes the text as it means it; an image well and a separator have none.
+void giveText(Control&, const ControlProperties&) {}
+
+void giveText(TextField& field, const ControlProperties& properties) {
+    SetFieldText(field, properties.text);
+    field.setPlaceholderText(toQString(properties.cue));
+}
+
+void giveText(TextArea& area, const ControlProperties& properties) {
+    area.setGameText(toQString(properties.text));
+}
+
+void giveText(Label& label, const ControlProperties& properties) {
+    label.setGameText(toQString(properties.text));
+    label.setAlignment(horizontal(properties.textAlign) | Qt::AlignVCenter);
+}
+
+void giveText(PushButton& button, const ControlProperties& properties) {
+    button.setText(toQString(properties.text));
+}
+
+void giveText(TabPanel& panel, const ControlProperties& properties) {
+    panel.setTabDefinition(toQString(properties.text));
 }
 
 }  // namespace
@@ -103,7 +100,7 @@ void WindowWidget::apply(Control& control, const ControlProperties& properties) 
     QWidget& widget = Widget(control);
     widget.setGeometry(
         scaled(properties.left, properties.top, properties.width, properties.height));
-    giveText(control, properties);
+    AsItsKind(control, properties.kind, [&](auto& ofKind) { giveText(ofKind, properties); });
     if (!properties.spokenName.empty()) {
         widget.setAccessibleName(toQString(properties.spokenName));
     }

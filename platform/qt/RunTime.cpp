@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/RunTime.h"
 #include "platform/Toolkit.h"
 #include "platform/qt/Look.h"
 

@@ -1,4 +1,4 @@
-#include "platform/Translation.h"
+#include "platform/Toolkit.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

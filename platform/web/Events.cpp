@@ -2,7 +2,6 @@
 
 #include "platform/web/Events.h"
 
-#include "platform/Announcements.h"
 #include "platform/Menu.h"
 #include "platform/Pages.h"
 #include "platform/RunTime.h"
@@ -12,11 +11,11 @@
 
 namespace platform {
 
-void ConnectEvent(TextField& field, KeyDownHandler handler) {
+void ListenForKeys(TextField& field, KeyDownHandler handler) {
     field.setKeyDownHandler(std::move(handler));
 }
 
-void ConnectEvent(PushButton& button, ActionHandler handler) {
+void ListenForPresses(PushButton& button, ActionHandler handler) {
     button.setActionHandler(std::move(handler));
 }
 
@@ -27,14 +26,6 @@ namespace {
 template <class Kind>
 Kind* controlWithId(std::string_view id) {
     return dynamic_cast<Kind*>(FindLiveControl(id));
-}
-
-// After each of the player's actions: what it changed is said, and the game ends if it asked to.
-void finish() {
-    SayHeldAnnouncements();
-    if (QuitRequestCount() > 0) {
-        EndPage(QuitCode());
-    }
 }
 
 std::string_view browserCommand(EditCommand command) {
@@ -58,12 +49,10 @@ std::string_view browserCommand(EditCommand command) {
 }  // namespace
 
 void Press(std::string_view id) {
-    auto* button = controlWithId<PushButton>(id);
-    if (button == nullptr || !button->actionHandler() || !MayRunHandler()) {
-        return;
+    if (auto* button = controlWithId<PushButton>(id);
+        button != nullptr && button->actionHandler()) {
+        button->actionHandler()(*button);
     }
-    InvokeHandler([&] { button->actionHandler()(*button); });
-    finish();
 }
 
 bool KeyDown(std::string_view id, std::string_view key) {
@@ -71,42 +60,32 @@ bool KeyDown(std::string_view id, std::string_view key) {
     if (field == nullptr || !field->keyDownHandler()) {
         return false;
     }
-    if (!MayRunHandler()) {
-        // The field stays as it was, like every other field behind the box.
-        return true;
-    }
-    bool swallow = false;
-    InvokeHandler([&] { swallow = field->keyDownHandler()(*field, std::string(key)); });
-    finish();
-    return swallow;
+    return field->keyDownHandler()(*field, std::string(key));
 }
 
 void Input(std::string_view id, std::string_view shown) {
     if (auto* field = controlWithId<TextField>(id)) {
-        field->takeInput(shown);
+        if (!EnterGame([&] { field->takeInput(shown); })) {
+            // The field shows what it holds again, like every other field behind the box.
+            field->setText(std::string(field->text()));
+        }
     }
 }
 
 void SelectPage(std::string_view panelId, int index) {
     if (Control* panel = FindLiveControl(panelId)) {
-        platform::SelectPage(*panel, index);
-        finish();
+        EnterGame([&] { platform::SelectPage(*panel, index); });
     }
 }
 
 void TurnPage(std::string_view panelId, int step, PageTurn turn) {
     if (Control* panel = FindLiveControl(panelId)) {
-        platform::TurnPage(*panel, step, turn);
-        finish();
+        EnterGame([&] { platform::TurnPage(*panel, step, turn); });
     }
 }
 
 void ChooseQuit() {
-    if (!MayRunHandler()) {
-        return;
-    }
-    RequestQuit(0);
-    finish();
+    EnterGame([] { RequestQuit(0); });
 }
 
 void MenuOpening(std::string_view menuId, const EditTarget& target) {
@@ -115,8 +94,7 @@ void MenuOpening(std::string_view menuId, const EditTarget& target) {
         return;
     }
     for (const auto& item : menu->children()) {
-        const auto command = EditCommandNamed(item->name());
-        if (item->autoEnable() && command) {
+        if (const auto command = SelfEnablingCommand(*item)) {
             Element entry = Element::byId(item->name());
             if (CanAct(*command, target)) {
                 entry.removeAttribute("disabled");
@@ -136,11 +114,15 @@ std::string ChooseMenuItem(std::string_view itemId, const EditTarget& target) {
         ChooseQuit();
         return {};
     }
-    const auto command = EditCommandNamed(item->name());
-    if (!command || !MayRunHandler() || !CanAct(*command, target)) {
-        return {};
+    std::string chosen;
+    if (const auto command = EditCommandNamed(item->name())) {
+        EnterGame([&] {
+            if (CanAct(*command, target)) {
+                chosen = browserCommand(*command);
+            }
+        });
     }
-    return std::string(browserCommand(*command));
+    return chosen;
 }
 
 }  // namespace web

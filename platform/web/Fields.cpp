@@ -1,21 +1,22 @@
-#include "platform/Fields.h"
-
-#include "platform/Announcements.h"
+#include "platform/Toolkit.h"
 #include "platform/web/Controls.h"
 
 namespace platform {
 
-std::string GetFieldText(const TextField& field) {
+std::string FieldText(const TextField& field) {
     return field.text();
 }
 
-void SetFieldText(TextField& field, std::string_view text) {
-    if (field.text() == text) {
-        return;
-    }
+void ShowFieldText(TextField& field, std::string_view text) {
     field.setText(text);
-    // A player who cannot see the page hears what the game changed in it.
-    Announce(field, field.element().attribute("aria-label") + " " + std::string(text));
+}
+
+const Control& ControlOf(const TextField& field) {
+    return field;
+}
+
+std::string SpokenName(const Control& control) {
+    return dynamic_cast<const ElementControl&>(control).element().attribute("aria-label");
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/FolderItem.h"
+#include "platform/Toolkit.h"
 #include "platform/web/Picture.h"
 
 namespace platform {

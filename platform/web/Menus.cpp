@@ -6,24 +6,6 @@ namespace platform::web {
 
 namespace {
 
-// "Cmd+Q" as the page shows it and as screen readers are told it. The command modifier is
-// Ctrl here, as on the desktop outside macOS.
-std::string shown(const std::string& shortcut) {
-    std::string text = shortcut;
-    if (text.starts_with("Cmd+")) {
-        text.replace(0, 3, "Ctrl");
-    }
-    return text;
-}
-
-std::string spoken(const std::string& shortcut) {
-    std::string text = shortcut;
-    if (text.starts_with("Cmd+")) {
-        text.replace(0, 3, "Control");
-    }
-    return text;
-}
-
 Element itemElement(const MenuItem& item) {
     if (item.isSeparator()) {
         Element separator("div");
@@ -40,11 +22,12 @@ Element itemElement(const MenuItem& item) {
     caption.setText(item.caption());
     entry.append(caption);
     if (item.shortcut() && !item.shortcut()->empty()) {
-        entry.setAttribute("aria-keyshortcuts", spoken(*item.shortcut()));
+        // The command modifier is Ctrl here, as on the desktop outside macOS.
+        entry.setAttribute("aria-keyshortcuts", ShortcutText(*item.shortcut(), "Control"));
         Element keys("span");
         keys.setAttribute("class", "shortcut");
         keys.setAttribute("aria-hidden", "true");
-        keys.setText(shown(*item.shortcut()));
+        keys.setText(ShortcutText(*item.shortcut(), "Ctrl"));
         entry.append(keys);
     }
     return entry;

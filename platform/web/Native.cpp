@@ -17,6 +17,11 @@ int& endedWith() {
     return code;
 }
 
+std::function<void()>& playerBehindBox() {
+    static std::function<void()> player;
+    return player;
+}
+
 }  // namespace
 
 // The page is written with these; each is made on first asking and kept, as the page keeps it.
@@ -31,7 +36,15 @@ std::optional<Element> PageElement(std::string_view id) {
     return element;
 }
 
-void WaitForBoxToClose(Element&) {}
+void WaitForBoxToClose(Element&) {
+    if (playerBehindBox()) {
+        playerBehindBox()();
+    }
+}
+
+void WhileABoxIsOpen(std::function<void()> player) {
+    playerBehindBox() = std::move(player);
+}
 
 void BeginStartUp() {}
 

@@ -3,6 +3,7 @@
 // The page around the game's window, shared by the web toolkit's parts.
 
 #include <array>
+#include <functional>
 #include <string_view>
 
 #include "platform/web/Dom.h"
@@ -17,8 +18,11 @@ inline constexpr std::array<std::string_view, 5> kPageElements = {"game", "box",
 // The element the game's window stands in; the page's first state is written into it.
 Element& GameElement();
 
-// Suspends the game until the open box is closed (in the browser); at once natively.
+// Suspends the game until the open box is closed (in the browser); natively, returns at once,
+// after what a test has the player do while a box is open.
 void WaitForBoxToClose(Element& box);
+// Built natively: what the player does behind each box from now on; none for nothing.
+void WhileABoxIsOpen(std::function<void()> player);
 
 // Tells the page that the game has ended with the quit code, once the handler has returned.
 void EndPage(int code);

@@ -1,4 +1,5 @@
 #include "platform/web/Picture.h"
+#include "platform/Toolkit.h"
 
 namespace platform {
 

@@ -32,8 +32,10 @@ int RunToolkitLoop() {
     return quitCode();
 }
 
+// The page shows the game's end, once the handler has returned.
 void EndToolkitLoop(int code) {
     quitCode() = code;
+    web::EndPage(code);
 }
 
 int web::QuitCode() {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <type_traits>
 
 #include "platform/ControlLookup.h"
 #include "platform/Toolkit.h"
@@ -28,6 +29,28 @@ std::string colour(const Color& color) {
            std::to_string(color.blue) + ")";
 }
 
+// Each kind takes the text as it means it; an image well and a separator have none.
+void giveText(Control&, const ControlProperties&) {}
+
+void giveText(TextField& field, const ControlProperties& properties) {
+    field.setText(properties.text);
+    if (!properties.cue.empty()) {
+        field.element().setAttribute("placeholder", properties.cue);
+    }
+}
+
+void giveText(TextArea& area, const ControlProperties& properties) {
+    area.setGameText(properties.text);
+}
+
+void giveText(PushButton& button, const ControlProperties& properties) {
+    button.element().setText(properties.text);
+}
+
+void giveText(TabPanel& panel, const ControlProperties& properties) {
+    panel.setTabDefinition(properties.text);
+}
+
 std::string_view alignment(TextAlign align) {
     switch (align) {
         case TextAlign::Centre:
@@ -38,6 +61,12 @@ std::string_view alignment(TextAlign align) {
             break;
     }
     return "left";
+}
+
+void giveText(Label& label, const ControlProperties& properties) {
+    label.setGameText(properties.text);
+    label.element().setStyle("justify-content", alignment(properties.textAlign));
+    label.element().setStyle("text-align", alignment(properties.textAlign));
 }
 
 class WindowElement final : public WindowView {
@@ -53,30 +82,15 @@ public:
     }
 
     Control& createControl(ControlKind kind, const std::string& name) override {
-        std::unique_ptr<ElementControl> control;
-        switch (kind) {
-            case ControlKind::ImageWell:
-                control = std::make_unique<ImageWell>();
-                break;
-            case ControlKind::TextField:
-                control = std::make_unique<TextField>();
-                break;
-            case ControlKind::Label:
-                control = std::make_unique<Label>();
-                break;
-            case ControlKind::TextArea:
-                control = std::make_unique<TextArea>();
-                break;
-            case ControlKind::PushButton:
-                control = std::make_unique<PushButton>();
-                break;
-            case ControlKind::Separator:
-                control = std::make_unique<Separator>();
-                break;
-            case ControlKind::TabPanel:
-                control = std::make_unique<TabPanel>(name);
-                break;
-        }
+        auto control = WithKindClass(kind, [&](auto* kindClass) -> std::unique_ptr<ElementControl> {
+            using Kind = std::remove_pointer_t<decltype(kindClass)>;
+            // A tab panel names its tabs and pages after itself.
+            if constexpr (std::is_constructible_v<Kind, std::string>) {
+                return std::make_unique<Kind>(name);
+            } else {
+                return std::make_unique<Kind>();
+            }
+        });
         control->element().setAttribute("id", name);
         m_content.append(control->element());
         m_controls.push_back(std::move(control));
@@ -99,7 +113,7 @@ public:
         place(element, "--top", properties.top);
         place(element, "--width", properties.width);
         place(element, "--height", properties.height);
-        giveText(control, properties);
+        AsItsKind(control, properties.kind, [&](auto& ofKind) { giveText(ofKind, properties); });
         if (!properties.spokenName.empty()) {
             element.setAttribute("aria-label", properties.spokenName);
         }
@@ -151,38 +165,6 @@ public:
     void ownerGone() override {}
 
 private:
-    static void giveText(Control& control, const ControlProperties& properties) {
-        switch (properties.kind) {
-            case ControlKind::TextField: {
-                auto& field = static_cast<TextField&>(control);
-                field.setText(properties.text);
-                if (!properties.cue.empty()) {
-                    field.element().setAttribute("placeholder", properties.cue);
-                }
-                break;
-            }
-            case ControlKind::TextArea:
-                static_cast<TextArea&>(control).setGameText(properties.text);
-                break;
-            case ControlKind::Label: {
-                auto& label = static_cast<Label&>(control);
-                label.setGameText(properties.text);
-                label.element().setStyle("justify-content", alignment(properties.textAlign));
-                label.element().setStyle("text-align", alignment(properties.textAlign));
-                break;
-            }
-            case ControlKind::PushButton:
-                static_cast<PushButton&>(control).element().setText(properties.text);
-                break;
-            case ControlKind::TabPanel:
-                static_cast<TabPanel&>(control).setTabDefinition(properties.text);
-                break;
-            case ControlKind::ImageWell:
-            case ControlKind::Separator:
-                break;
-        }
-    }
-
     bool isOnPage(Control& control) const { return m_pageOf.count(&control) > 0; }
 
     void moveToEndOfPage(Control& control) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/CommandLine.h"
+#include "platform/Toolkit.h"
 
 namespace {
 

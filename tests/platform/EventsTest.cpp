@@ -4,12 +4,14 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTabBar>
 #include <QTest>
 #include <utility>
 
 #include "platform/Events.h"
 #include "platform/Fields.h"
 #include "platform/Messages.h"
+#include "platform/Toolkit.h"
 #include "platform/Window.h"
 #include "platform/qt/Controls.h"
 #include "support/Doubles.h"
@@ -29,6 +31,12 @@ public:
         persuade = &add<PushButton>(ControlKind::PushButton, "persuade");
         candy = &add<PushButton>(ControlKind::PushButton, "candy");
         name = &add<TextField>(ControlKind::TextField, "name");
+        pages = &add<platform::TabPanel>(ControlKind::TabPanel, "pages");
+        ApplyPropertySet(*pages, {.name = "pages",
+                                  .kind = ControlKind::TabPanel,
+                                  .width = 200,
+                                  .height = 40,
+                                  .text = "一\r二\r三"});
         platform::ConnectEvent(*persuade, [this](PushButton&) {
             ++persuadeStarted;
             platform::ShowMessage("shout");
@@ -43,6 +51,7 @@ public:
     PushButton* persuade;
     PushButton* candy;
     TextField* name;
+    platform::TabPanel* pages;
     int persuadeStarted = 0;
     int candyRuns = 0;
     int keyRuns = 0;
@@ -118,6 +127,61 @@ TEST(OpenBox, aKeyThatReachesAFieldBehindItRunsNoHandlerAndChangesNothing) {
     QTest::keyClick(window.name, Qt::Key_B);
     EXPECT_EQ(window.keyRuns, 1);
     EXPECT_EQ(platform::GetFieldText(*window.name), "b");
+}
+
+// What assistive technology can reach behind a box, which modality holds back from the mouse
+// and the keyboard only: each path, and what it would have changed.
+struct AccessiblyBehindTheBox {
+    const char* name;
+    void (*act)(BoxWindow&);
+    bool (*changed)(const BoxWindow&);
+};
+
+QAccessibleInterface* tabOf(platform::TabPanel& panel, int index) {
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(panel.tabBar());
+    return bar != nullptr ? bar->child(index) : nullptr;
+}
+
+const AccessiblyBehindTheBox kAccessibleActs[] = {
+    {"a tab's press",
+     [](BoxWindow& w) {
+         QAccessibleInterface* tab = tabOf(*w.pages, 2);
+         ASSERT_NE(tab, nullptr);
+         ASSERT_NE(tab->actionInterface(), nullptr);
+         tab->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+     },
+     [](const BoxWindow& w) { return platform::SelectedPage(*w.pages) != 0; }},
+    {"a button's press", [](BoxWindow& w) { pressAccessibly(*w.candy); },
+     [](const BoxWindow& w) { return w.candyRuns != 0; }},
+    {"a field's edit",
+     [](BoxWindow& w) {
+         QAccessibleInterface* field = QAccessible::queryAccessibleInterface(w.name);
+         ASSERT_NE(field, nullptr);
+         ASSERT_NE(field->editableTextInterface(), nullptr);
+         field->editableTextInterface()->insertText(0, QStringLiteral("飴"));
+     },
+     [](const BoxWindow& w) { return !platform::GetFieldText(*w.name).empty(); }},
+};
+
+TEST(OpenBox, nothingAssistiveTechnologyDoesBehindItChangesTheWindow) {
+    for (const AccessiblyBehindTheBox& path : kAccessibleActs) {
+        BoxWindow window;
+        ModalDriver driver;
+        driver.whileOpen = [&](QMessageBox&) {
+            path.act(window);
+            QTest::qWait(300);  // past a press landing late
+            EXPECT_FALSE(path.changed(window)) << path.name << ", with the box open";
+        };
+        window.persuade->click();
+        QTest::qWait(300);
+        ASSERT_EQ(driver.boxes.size(), 1u) << path.name;
+        EXPECT_FALSE(path.changed(window)) << path.name;
+
+        // Once the box is gone, the very same act works.
+        path.act(window);
+        QTest::qWait(300);
+        EXPECT_TRUE(path.changed(window)) << path.name;
+    }
 }
 
 TEST(OpenBox, aRecordedMessageIsNoBox) {

@@ -15,7 +15,7 @@
 #include <unistd.h>
 #endif
 
-#include "platform/FolderItem.h"
+#include "platform/Toolkit.h"
 #include "platform/qt/Picture.h"
 #include "platform/qt/QtText.h"
 

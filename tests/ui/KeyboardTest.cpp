@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "platform/Fields.h"
-#include "platform/Translation.h"
+#include "platform/Toolkit.h"
 #include "support/Announcements.h"
 #include "support/Doubles.h"
 #include "support/MainWindowFixture.h"

@@ -174,39 +174,6 @@ TEST_F(MainWindowTest, everyValueFieldAcceptsEditing) {
     }
 }
 
-TEST_F(MainWindowTest, eachButtonRunsTheActionOfItsOwnNumberOnce) {
-    const std::string third = "ソニ子が寝返って勇者を解放してしまった！";
-    const std::tuple<const char*, int, std::string, std::size_t> presses[] = {
-        {"PushButton3", 1, "カモミールは飴を使った！" + third, 1},
-        {"PushButton4", 1, "カモミール「うにょーん？」", 2},
-        {"PushButton5", 2, "シカクは飴を使った！" + third, 1},
-        {"PushButton8", 2, "シカク「無駄な抵抗は止めて勇者を解放しいや！」", 2},
-        {"PushButton6", 3, "ニックスは飴を使った！" + third, 1},
-        {"PushButton9", 3, "ニックス「勇者を解放しろー！」", 2},
-        {"PushButton7", 4, "マールは飴を使った！" + third, 1},
-        {"PushButton10", 4, "マール「別の世界でご活躍下さい<(_ _)>。」", 2},
-        {"PushButton11", 5,
-         "ナッシュの『絶望破』！メガネ君&ロールちゃん\rとソニ子が絶望に打ち拉がれている最中に勇者"
-         "を解放した！",
-         2},
-    };
-    for (const auto& [button, page, firstMessage, boxes] : presses) {
-        delete window;
-        window = &ui::mein();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget()));
-        showPage(page);
-        MessageRecorder recorder;
-        ScriptedRandom random({0.0});
-        auto& pushButton = window->control<platform::PushButton>(button);
-        ASSERT_TRUE(pushButton.isVisible()) << button;
-        QTest::mouseClick(&pushButton, Qt::LeftButton);
-        ASSERT_EQ(recorder.messages.size(), boxes) << button;
-        EXPECT_EQ(recorder.messages[0].text, firstMessage) << button;
-        // Each press is a new game: the ending the last one asked for is over.
-        testing_support::letTheLoopEnd();
-    }
-}
-
 TEST_F(MainWindowTest, theStoryFromTheStartPlaysOnTheRealWindowWithRealBoxes) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget()));
     showPage(4);

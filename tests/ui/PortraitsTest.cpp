@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "platform/Toolkit.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/Picture.h"
 #include "platform/qt/QtText.h"

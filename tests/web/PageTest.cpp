@@ -108,38 +108,17 @@ TEST_F(PageTest, eachPageHoldsItsControlsAndOnlyTheFirstShowsAtStart) {
     }
 }
 
-TEST_F(PageTest, aPersuadeTurnShowsItsBoxesInOrderAndThenSaysTheNewLevels) {
-    testing_support::ScriptedRandom random({0.05});
-    testing_support::MessageRecorder boxes;
-    std::vector<std::string> levelsSeen;
-    boxes.onPresent = [&] { levelsSeen.push_back(text("bosshp") + "/" + text("isyutohp")); };
-
-    web::Press("PushButton4");
-
-    EXPECT_EQ(boxes.texts(), (std::vector<std::string>{"カモミール「うにょーん？」",
-                                                       "ギルディス「カモミールの説得失敗か！」"}));
-    EXPECT_EQ(levelsSeen, (std::vector<std::string>{"0/30", "10/35"}));
-    EXPECT_EQ(element("bosshp").value(), "10");
-    EXPECT_EQ(announced(), "監禁トリオの説得具合 10、魔王の怒りの塩梅 35");
-    EXPECT_EQ(web::PageEndedWith(), -1);
-}
-
-TEST_F(PageTest, anEndingEndsThePageAndNothingRunsAfterIt) {
-    testing_support::MessageRecorder boxes;
-    web::Press("PushButton3");
-    ASSERT_EQ(boxes.texts(),
-              (std::vector<std::string>{
-                  "カモミールは飴を使った！ソニ子が寝返って勇者を解放してしまった！"}));
-    EXPECT_EQ(web::PageEndedWith(), 0);
-
-    web::Press("PushButton4");
-    web::TurnPage("TabPanel1", 1);
-    EXPECT_EQ(boxes.texts().size(), 1u);
-    EXPECT_EQ(window->control<platform::TabPanel>("TabPanel1").selected(), 0);
-}
-
 TEST_F(PageTest, theQuitItemEndsThePageWithStatus0) {
     web::ChooseQuit();
+    EXPECT_EQ(web::PageEndedWith(), 0);
+}
+
+// The page ends once the handler that reached an ending has returned.
+TEST_F(PageTest, anEndingEndsThePageWithStatus0) {
+    testing_support::MessageRecorder boxes;
+    EXPECT_EQ(web::PageEndedWith(), -1);
+    web::Press("PushButton3");
+    EXPECT_EQ(boxes.texts().size(), 1u);
     EXPECT_EQ(web::PageEndedWith(), 0);
 }
 

@@ -1,14 +1,13 @@
 #include "platform/Pages.h"
 
 #include "platform/Announcements.h"
-#include "platform/RunTime.h"
 #include "platform/Toolkit.h"
 
 namespace platform {
 
 void SelectPage(Control& panel, int index, PageTurn turn) {
     const int count = PageCount(panel);
-    if (count == 0 || !MayRunHandler()) {
+    if (count == 0) {
         return;
     }
     const int page = ((index % count) + count) % count;

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "platform/Menu.h"
+
 namespace platform {
 
 std::optional<EditCommand> EditCommandNamed(std::string_view itemName) {
@@ -21,6 +23,10 @@ std::optional<EditCommand> EditCommandNamed(std::string_view itemName) {
         }
     }
     return std::nullopt;
+}
+
+std::optional<EditCommand> SelfEnablingCommand(const MenuItem& item) {
+    return item.autoEnable() ? EditCommandNamed(item.name()) : std::nullopt;
 }
 
 bool CanAct(EditCommand command, const EditTarget& target) {

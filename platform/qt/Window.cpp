@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <algorithm>
+#include <type_traits>
 
 #include "platform/ControlLookup.h"
 #include "platform/RunTime.h"
@@ -47,37 +48,11 @@ WindowWidget::~WindowWidget() {
 }
 
 Control& WindowWidget::createControl(ControlKind kind, const std::string& name) {
-    QWidget* widget = nullptr;
-    Control* control = nullptr;
-    const auto make = [&](auto* made) {
-        widget = made;
-        control = made;
-    };
-    switch (kind) {
-        case ControlKind::ImageWell:
-            make(new ImageWell(m_content));
-            break;
-        case ControlKind::TextField:
-            make(new TextField(m_content));
-            break;
-        case ControlKind::Label:
-            make(new Label(m_content));
-            break;
-        case ControlKind::TextArea:
-            make(new TextArea(m_content));
-            break;
-        case ControlKind::PushButton:
-            make(new PushButton(m_content));
-            break;
-        case ControlKind::Separator:
-            make(new Separator(m_content));
-            break;
-        case ControlKind::TabPanel:
-            make(new TabPanel(m_content));
-            break;
-    }
-    widget->setObjectName(toQString(name));
-    return *control;
+    return WithKindClass(kind, [&](auto* kindClass) -> Control& {
+        auto* made = new std::remove_pointer_t<decltype(kindClass)>(m_content);
+        made->setObjectName(toQString(name));
+        return *made;
+    });
 }
 
 void WindowWidget::placeOnPage(Control& panel, int page, Control& control) {
@@ -91,11 +66,9 @@ void WindowWidget::showMenuBar(const MenuBar& menuBar) {
 void WindowWidget::closeEvent(QCloseEvent* event) {
     // The window system already holds a close back while a box is open, but a close asked
     // for in code or through the accessibility bus is not: the box's turn must finish first.
-    if (!MayRunHandler()) {
+    if (!EnterGame([&] { QMainWindow::closeEvent(event); })) {
         event->ignore();
-        return;
     }
-    QMainWindow::closeEvent(event);
 }
 
 void WindowWidget::orderFocus(const std::vector<Control*>& chain) {

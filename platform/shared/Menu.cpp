@@ -23,4 +23,12 @@ MenuItem* MenuItem::findItem(std::string_view name) const {
     return nullptr;
 }
 
+std::string ShortcutText(std::string_view shortcut, std::string_view commandModifier) {
+    constexpr std::string_view command = "Cmd+";
+    if (!shortcut.starts_with(command)) {
+        return std::string(shortcut);
+    }
+    return std::string(commandModifier) + "+" + std::string(shortcut.substr(command.size()));
+}
+
 }  // namespace platform

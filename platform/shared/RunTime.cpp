@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/Announcements.h"
 #include "platform/Application.h"
 #include "platform/Exceptions.h"
 #include "platform/Messages.h"
@@ -18,6 +19,8 @@ struct RunTimeState {
     int loopResult = 0;
     int quitRequests = 0;
     bool quitPending = false;
+    // How deep in the player's inputs the game runs now: a handler may press a button itself.
+    int inputDepth = 0;
 };
 
 RunTimeState& state() {
@@ -71,7 +74,9 @@ void RequestQuit(int code) {
     ++state().quitRequests;
     state().quitPending = true;
     state().loopResult = code;
-    EndToolkitLoop(code);
+    if (state().inputDepth == 0) {
+        EndToolkitLoop(code);
+    }
 }
 
 int QuitRequestCount() {
@@ -80,6 +85,22 @@ int QuitRequestCount() {
 
 bool MayRunHandler() {
     return !IsMessageBoxOpen() && !state().quitPending;
+}
+
+bool EnterGame(const std::function<void()>& input) {
+    RunTimeState& s = state();
+    if (!MayRunHandler()) {
+        return false;
+    }
+    ++s.inputDepth;
+    InvokeHandler(input);
+    if (--s.inputDepth == 0) {
+        SayHeldAnnouncements();
+        if (s.quitPending) {
+            EndToolkitLoop(s.loopResult);
+        }
+    }
+    return true;
 }
 
 void ReportUnhandledException(std::exception_ptr exception) {
