@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
         // Start-up in the browser takes over the window it finds here when it would build the
         // same one, which this tells it.
         platform::web::Element& game = platform::web::GameElement();
-        game.setAttribute("data-first-state", platform::web::Fingerprint(game.innerHtml()));
+        game.markFirstState();
         std::cout << game.html() << '\n';
     }
     return status;

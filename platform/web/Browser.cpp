@@ -190,10 +190,6 @@ void turnPage(const std::string& panel, int step, bool said) {
                             said ? platform::PageTurn::Said : platform::PageTurn::Quiet);
 }
 
-void quit() {
-    platform::web::ChooseQuit();
-}
-
 void menuOpening(const std::string& menu, bool exists, int selected, int length) {
     platform::web::MenuOpening(menu, editTarget(exists, selected, length));
 }
@@ -212,7 +208,6 @@ EMSCRIPTEN_BINDINGS(velmoran_page) {
     emscripten::function("velmoran_key_down", &keyDown);
     emscripten::function("velmoran_select_page", &selectPage);
     emscripten::function("velmoran_turn_page", &turnPage);
-    emscripten::function("velmoran_quit", &quit);
     emscripten::function("velmoran_menu_opening", &menuOpening);
     emscripten::function("velmoran_menu_chosen", &menuChosen);
 }

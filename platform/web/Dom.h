@@ -43,8 +43,11 @@ public:
 
     // Moves the child to the end of this element's children.
     void append(const Element& child);
-    // Puts the element in place of everything this element holds.
+    // Puts the element in place of everything this element holds. Where the page already shows
+    // the element, written as its first state, the page's elements are taken over instead.
     void replaceChildren(const Element& child);
+    // Marks what the element holds as the page's first state, for replaceChildren to know it.
+    void markFirstState();
 
     // The element as HTML, itself and all it holds; what it holds.
     std::string html() const;
@@ -58,8 +61,7 @@ private:
     std::shared_ptr<Node> m_node;
 };
 
-// A short name for a piece of HTML, the same in every build: the page's first state carries the
-// one of the window written into it (data-first-state), for start-up to know it.
+// A short name for a piece of HTML, the same in every build.
 std::string Fingerprint(std::string_view html);
 
 }  // namespace platform::web

@@ -30,6 +30,9 @@ struct Element::Node {
 
 namespace {
 
+// Carried by the element of the page's first state: the fingerprint of the HTML written in it.
+constexpr std::string_view kFirstState = "data-first-state";
+
 // Every element made, so that one can be found by its id.
 std::vector<std::weak_ptr<Element::Node>>& made() {
     static std::vector<std::weak_ptr<Element::Node>> nodes;
@@ -296,7 +299,7 @@ void Element::replaceChildren(const Element& child) {
     // decoded and what the player did meanwhile. Otherwise the HTML is written anew.
     std::string html;
     write(node, html);
-    const bool shown = m_node->live->attribute("data-first-state") == Fingerprint(html) &&
+    const bool shown = m_node->live->attribute(kFirstState) == Fingerprint(html) &&
                        m_node->live->childCount() == 1;
     for (const auto& old : m_node->children) {
         old->parent = nullptr;
@@ -312,6 +315,10 @@ void Element::replaceChildren(const Element& child) {
         m_node->live->appendHtml(html);
     }
     bind(node, m_node->live->child(0));
+}
+
+void Element::markFirstState() {
+    setAttribute(kFirstState, Fingerprint(innerHtml()));
 }
 
 std::string Element::html() const {

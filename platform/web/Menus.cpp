@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/EditCommands.h"
+
 namespace platform::web {
 
 namespace {
@@ -29,6 +31,11 @@ Element itemElement(const MenuItem& item) {
         keys.setAttribute("aria-hidden", "true");
         keys.setText(ShortcutText(*item.shortcut(), "Ctrl"));
         entry.append(keys);
+        // A field does what such an item does itself when its key is pressed in it, with the
+        // browser's own clipboard and undo, which the menu can reach only in part.
+        if (EditCommandNamed(item.name())) {
+            entry.setAttribute("data-field-key", "");
+        }
     }
     return entry;
 }

@@ -819,6 +819,22 @@ const scenarios = {
         expect('the persuasion level after a second turn', await valueOf('bosshp'), '20');
     },
 
+    // The menu bar's shortcuts, as its items name them: an Edit item's acts on the field that
+    // had the focus even from a button, and the File menu's Ctrl+Q ends the game from anywhere.
+    async 'the menu bar\'s shortcuts'() {
+        await openPage();
+        await clickOn('TextField1');
+        await evaluate(`document.getElementById('PushButton4').focus()`);
+        await browser.key('KeyA', 'a', 65, { modifiers: 2 });
+        expect('the Demon King\'s name selected by Ctrl+A on 説得', await evaluate(`(() => {
+            const field = document.getElementById('TextField1');
+            return field.value.slice(field.selectionStart, field.selectionEnd);
+        })()`), 'ギルディス');
+        expect('the focus after Ctrl+A', await evaluate('document.activeElement.id'), 'TextField1');
+        await browser.key('KeyQ', 'q', 81, { modifiers: 2 });
+        await waitFor('the ending after Ctrl+Q', `document.getElementById('ending').checkVisibility()`);
+    },
+
     // A reload with a box open, and the game's turn waiting on it, brings a new game.
     async 'a reload with a box open'() {
         await openPage();

@@ -87,8 +87,6 @@
     });
   }
 
-  const quit = () => whenReady((module) => module.velmoran_quit());
-
   // The field the Edit menu acts on: the one that had the focus before the menu bar took it.
   let field = null;
   document.addEventListener('focusin', (event) => {
@@ -150,6 +148,15 @@
     listOf(opener).hidden = false;
     const items = itemsOf(opener);
     ((focusItem === 'last' ? items[items.length - 1] : items[0]) || opener).focus();
+  }
+
+  // The menu item whose shortcut the key is, as the game's menu bar gives it.
+  function shortcutOf(event) {
+    const key = event.key.length === 1 ? event.key.toUpperCase() : event.key;
+    const pressed = [event.ctrlKey || event.metaKey ? 'Control' : '', event.altKey ? 'Alt' : '',
+      event.shiftKey ? 'Shift' : '', key].filter(Boolean).join('+');
+    return [...document.querySelectorAll('#game [role="menu"] [aria-keyshortcuts]')].find(
+        (item) => item.getAttribute('aria-keyshortcuts').split(' ').includes(pressed));
   }
 
   function choose(item) {
@@ -237,11 +244,12 @@
     if (menuKeys(event)) return;
     const target = event.target;
     const ctrl = event.ctrlKey || event.metaKey;
+    const item = ctrl ? shortcutOf(event) : undefined;
     if (ctrl && (event.key === 'Tab' || event.key === 'PageDown' || event.key === 'PageUp')) {
       turnFromKeyboard(event.key === 'PageUp' || event.shiftKey ? -1 : 1);
       event.preventDefault();
-    } else if (ctrl && !event.shiftKey && !event.altKey && event.key.toLowerCase() === 'q') {
-      quit();
+    } else if (item && !(item.hasAttribute('data-field-key') && isField(target))) {
+      choose(item);
       event.preventDefault();
     } else if (event.key === 'F10' && !ctrl && openers().length) {
       openMenu(openers()[0], 'first');
