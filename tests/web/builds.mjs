@@ -6,6 +6,7 @@ import { cpSync, mkdirSync, readdirSync, readFileSync, statSync, writeFileSync }
 import { createServer } from 'node:http';
 import { dirname, extname, join, relative, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { sleep } from './chromium.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const fail = (why) => { throw new Error(why); };
@@ -155,4 +156,28 @@ export function ofBuilds(builds, site, responses) {
         const of = Object.keys(builds).filter((build) => builds[build][name] === digest);
         return `${name === 'index.html' ? '(page)' : name} of ${of.join('+') || 'neither'}`;
     }).join(', ');
+}
+
+// Plays the scenarios in order in one browser, each failure told and kept as a screenshot named
+// with PREFIX; with `chained`, the scenarios after a failed one are left out, as they build on
+// it. What the page throws fails its scenario. Returns the failures.
+export async function playScenarios(browser, scenarios, { shots, prefix, chained = false }) {
+    const failures = [];
+    for (const [name, play] of Object.entries(scenarios)) {
+        const seen = browser.console.length;
+        try {
+            await play();
+            const thrown = browser.console.slice(seen).filter((line) => line.startsWith('uncaught'));
+            if (thrown.length) throw new Error(`the page threw: ${thrown.join('; ')}`);
+        } catch (error) {
+            failures.push(`FAIL: ${name}: ${error.message}`);
+            console.error(failures.at(-1));
+            if (browser.session) {
+                const shot = join(shots, `${prefix}-${name.replace(/[^\p{L}\p{N}]+/gu, '-')}.png`);
+                await Promise.race([browser.screenshot(shot).catch(() => {}), sleep(5000)]);
+            }
+            if (chained) break;
+        }
+    }
+    return failures;
 }

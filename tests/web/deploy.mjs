@@ -7,7 +7,7 @@
 import { readdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { Host, buildsOf, makeBuilds, moduleOf, ofBuilds, recordResponses, sha256 } from './builds.mjs';
+import { Host, buildsOf, makeBuilds, moduleOf, ofBuilds, playScenarios, recordResponses, sha256 } from './builds.mjs';
 import { Chromium, sleep } from './chromium.mjs';
 
 const [shots, site] = process.argv.slice(2);
@@ -109,22 +109,7 @@ for (const [number, { page, files, shows }] of DEPLOYS.entries()) {
     };
 }
 
-const failures = [];
-for (const [name, play] of Object.entries(scenarios)) {
-    const seen = browser.console.length;
-    try {
-        await play();
-        const thrown = browser.console.slice(seen).filter((line) => line.startsWith('uncaught'));
-        if (thrown.length) fail(`the page threw: ${thrown.join('; ')}`);
-    } catch (error) {
-        failures.push(`FAIL: ${name}: ${error.message}`);
-        console.error(failures.at(-1));
-        if (browser.session) {
-            const shot = join(shots, `deploy-${name.replace(/[^\p{L}\p{N}]+/gu, '-')}.png`);
-            await Promise.race([browser.screenshot(shot).catch(() => {}), sleep(5000)]);
-        }
-    }
-}
+const failures = await playScenarios(browser, scenarios, { shots, prefix: 'deploy' });
 await browser.close();
 await host.stop();
 rmSync(work, { recursive: true, force: true });

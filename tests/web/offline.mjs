@@ -10,7 +10,9 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { AGAIN_A, AGAIN_B, Host, buildsOf, makeBuilds, moduleOf, ofBuilds, recordResponses, sha256 } from './builds.mjs';
+import {
+    AGAIN_A, AGAIN_B, Host, buildsOf, makeBuilds, moduleOf, ofBuilds, playScenarios, recordResponses, sha256,
+} from './builds.mjs';
 import { Chromium, sleep } from './chromium.mjs';
 
 const [shots, siteArgument] = process.argv.slice(2);
@@ -323,22 +325,7 @@ const scenarios = {
     },
 };
 
-const failures = [];
-for (const [name, play] of Object.entries(scenarios)) {
-    const seen = browser.console.length;
-    try {
-        await play();
-        const thrown = browser.console.slice(seen).filter((line) => line.startsWith('uncaught'));
-        if (thrown.length) fail(`the page threw: ${thrown.join('; ')}`);
-    } catch (error) {
-        failures.push(`FAIL: ${name}: ${error.message}`);
-        console.error(failures.at(-1));
-        const shot = join(shots, `offline-${name.replace(/[^\p{L}\p{N}]+/gu, '-')}.png`);
-        await Promise.race([browser.screenshot(shot).catch(() => {}), sleep(5000)]);
-        // The scenarios after this one build on it.
-        break;
-    }
-}
+const failures = await playScenarios(browser, scenarios, { shots, prefix: 'offline', chained: true });
 await browser.close();
 await host.stop().catch(() => {});
 rmSync(work, { recursive: true, force: true });
