@@ -84,9 +84,10 @@ self.addEventListener('activate', (event) => event.waitUntil(removeUnused()));
 // the host has a newer build by then, nothing is: that build's worker keeps it whole.
 let keeping = null;
 async function keepMissing() {
-  const cache = await caches.open(CACHE);
   const names = Object.keys(FILES);
-  const kept = await Promise.all(names.map((name) => cache.match(name)));
+  // Opening a cache makes it: an emptied one is made again only once its files have come.
+  const cache = await caches.has(CACHE) ? await caches.open(CACHE) : null;
+  const kept = await Promise.all(names.map((name) => cache?.match(name)));
   const missing = names.filter((name, at) => !kept[at]);
   if (missing.length) await keep(missing);
 }

@@ -269,7 +269,11 @@ const scenarios = {
             ['activated', []]);
         await reload('the visit after the Cache Storage was cleared');
         expect('the build kept again', await waitFor('the site being kept again', KEPT, 30), keptBuild);
-        expect('the files kept again', await keptFiles(keptBuild), Object.keys(builds.A).sort());
+        // The worker is at work already: its files go in one after another.
+        const files = Object.keys(builds.A).sort();
+        await waitFor('every file being kept again', `(async () =>
+            (await (await caches.open(${JSON.stringify(keptBuild)})).keys()).length === ${files.length})()`);
+        expect('the files kept again', await keptFiles(keptBuild), files);
         await cutNetwork(true);
         try {
             await reload('offline after the files were kept again');
