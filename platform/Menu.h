@@ -55,6 +55,10 @@ public:
 
 class MenuBar : public MenuItem {};
 
+// The key that puts the keyboard on the menu bar, besides Alt, as GNOME's and KDE's applications
+// take it.
+inline constexpr std::string_view kMenuBarKey = "F10";
+
 // A shortcut as the player reads it: "Cmd+Q" with the command modifier named as given ("Ctrl",
 // or "Control" for a screen reader), which it is everywhere but on macOS.
 std::string ShortcutText(std::string_view shortcut, std::string_view commandModifier);

@@ -7,8 +7,10 @@
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QShortcut>
+#include <QStringList>
 #include <limits>
 
+#include "platform/Menu.h"
 #include "platform/Pages.h"
 #include "platform/RunTime.h"
 #include "platform/Toolkit.h"
@@ -146,16 +148,20 @@ TabPanel::TabPanel(QWidget* parent) : QTabWidget(parent) {
     // The page controls stand outside the panel, so its own Ctrl+Tab handling would only
     // work from the tab bar; these work from anywhere in the window.
     const auto turn = [this](int step) { EnterGame([this, step] { TurnPage(*this, step); }); };
-    const std::pair<QKeyCombination, int> keys[] = {
-        {Qt::CTRL | Qt::Key_Tab, 1},
-        {Qt::CTRL | Qt::Key_PageDown, 1},
-        {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1},
-        {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, -1},
-        {Qt::CTRL | Qt::Key_PageUp, -1},
-    };
-    for (const auto& [key, step] : keys) {
-        new QShortcut(
-            QKeySequence(key), this, this, [turn, step = step] { turn(step); }, Qt::WindowShortcut);
+    for (const PageTurnKey& key : kPageTurnKeys) {
+        QString keys = toQString(ShortcutText(key.keys, "Ctrl"));
+        keys.replace(QStringLiteral("PageDown"), QStringLiteral("PgDown"))
+            .replace(QStringLiteral("PageUp"), QStringLiteral("PgUp"));
+        QStringList forms{keys};
+        // The keyboard gives Shift+Tab as Shift+Backtab.
+        if (keys.endsWith(QStringLiteral("Shift+Tab"))) {
+            forms.append(keys.left(keys.size() - 3) + QStringLiteral("Backtab"));
+        }
+        for (const QString& form : forms) {
+            new QShortcut(
+                QKeySequence(form, QKeySequence::PortableText), this, this,
+                [turn, step = key.step] { turn(step); }, Qt::WindowShortcut);
+        }
     }
 }
 

@@ -123,7 +123,8 @@ MenuView::MenuView(QMenuBar& bar, const MenuBar& model) : m_bar(bar) {
         QObject::connect(menu, &QMenu::aboutToShow, menu, [this] { updateEnabled(); });
     }
     // GNOME's and KDE's applications open the menu bar with F10 as well as with Alt.
-    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), &m_bar);
+    auto* f10 =
+        new QShortcut(QKeySequence(toQString(kMenuBarKey), QKeySequence::PortableText), &m_bar);
     QObject::connect(f10, &QShortcut::activated, &m_bar, [this] {
         if (!m_bar.actions().isEmpty()) {
             m_bar.setActiveAction(m_bar.actions().constFirst());

@@ -1,7 +1,10 @@
 #include "platform/web/Controls.h"
 
 #include <algorithm>
+#include <string>
 
+#include "platform/Menu.h"
+#include "platform/Pages.h"
 #include "platform/Toolkit.h"
 #include "platform/web/Picture.h"
 
@@ -121,6 +124,13 @@ TabPanel::TabPanel(std::string name)
     element().setAttribute("class", "tabpanel");
     m_list.setAttribute("role", "tablist");
     m_list.setAttribute("class", "tabs");
+    // For the page's script: the keys that turn the pages, each with its step.
+    std::string keys;
+    for (const PageTurnKey& key : kPageTurnKeys) {
+        keys += (keys.empty() ? "" : " ") + ShortcutText(key.keys, "Control") + "=" +
+                std::to_string(key.step);
+    }
+    m_list.setAttribute("data-page-keys", keys);
     element().append(m_list);
 }
 

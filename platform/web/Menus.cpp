@@ -46,6 +46,7 @@ Element MenuBarElement(const MenuBar& model) {
     Element bar("div");
     bar.setAttribute("role", "menubar");
     bar.setAttribute("class", "menubar");
+    bar.setAttribute("aria-keyshortcuts", std::string(kMenuBarKey));
     for (const auto& top : model.children()) {
         Element holder("div");
         holder.setAttribute("class", "menu");

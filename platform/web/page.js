@@ -150,14 +150,23 @@
     ((focusItem === 'last' ? items[items.length - 1] : items[0]) || opener).focus();
   }
 
-  // The menu item whose shortcut the key is, as the game's menu bar gives it.
-  function shortcutOf(event) {
-    const key = event.key.length === 1 ? event.key.toUpperCase() : event.key;
-    const pressed = [event.ctrlKey || event.metaKey ? 'Control' : '', event.altKey ? 'Alt' : '',
-      event.shiftKey ? 'Shift' : '', key].filter(Boolean).join('+');
-    return [...document.querySelectorAll('#game [role="menu"] [aria-keyshortcuts]')].find(
-        (item) => item.getAttribute('aria-keyshortcuts').split(' ').includes(pressed));
+  // The keys pressed, named as the game writes the shortcuts of its menu bar and tab list.
+  const keysOf = (event) => [event.ctrlKey || event.metaKey ? 'Control' : '',
+    event.altKey ? 'Alt' : '', event.shiftKey ? 'Shift' : '',
+    event.key.length === 1 ? event.key.toUpperCase() : event.key].filter(Boolean).join('+');
+
+  // The menu item whose shortcut the keys are.
+  const shortcutOf = (keys) => [...document.querySelectorAll('#game [role="menu"] [aria-keyshortcuts]')]
+      .find((item) => item.getAttribute('aria-keyshortcuts').split(' ').includes(keys));
+
+  // The step by which the keys turn the pages, or 0.
+  function pageStepOf(keys) {
+    const list = selectedTab()?.closest('[role="tablist"]');
+    const turn = (list?.dataset.pageKeys ?? '').split(' ').map((entry) => entry.split('='))
+        .find(([named]) => named === keys);
+    return turn ? Number(turn[1]) : 0;
   }
+  const menuBar = () => document.querySelector('#game [role="menubar"]');
 
   function choose(item) {
     const target = field;
@@ -243,15 +252,16 @@
     }
     if (menuKeys(event)) return;
     const target = event.target;
-    const ctrl = event.ctrlKey || event.metaKey;
-    const item = ctrl ? shortcutOf(event) : undefined;
-    if (ctrl && (event.key === 'Tab' || event.key === 'PageDown' || event.key === 'PageUp')) {
-      turnFromKeyboard(event.key === 'PageUp' || event.shiftKey ? -1 : 1);
+    const keys = keysOf(event);
+    const step = pageStepOf(keys);
+    const item = shortcutOf(keys);
+    if (step) {
+      turnFromKeyboard(step);
       event.preventDefault();
     } else if (item && !(item.hasAttribute('data-field-key') && isField(target))) {
       choose(item);
       event.preventDefault();
-    } else if (event.key === 'F10' && !ctrl && openers().length) {
+    } else if (keys === menuBar()?.getAttribute('aria-keyshortcuts') && openers().length) {
       openMenu(openers()[0], 'first');
       event.preventDefault();
     } else if (inGame(target) && target.getAttribute('role') === 'tab') {
