@@ -831,6 +831,15 @@ const scenarios = {
             return field.value.slice(field.selectionStart, field.selectionEnd);
         })()`), 'ギルディス');
         expect('the focus after Ctrl+A', await evaluate('document.activeElement.id'), 'TextField1');
+        // F10 reaches the menu bar as on the desktop, its first menu open; Ctrl+PageDown turns
+        // the page, as the tab list says.
+        await browser.key('F10', 'F10', 121);
+        expect('the focus after F10', await evaluate('document.activeElement.id'), 'FileQuit');
+        await escape();
+        expect('the focus after F10 and Escape', await evaluate('document.activeElement.id'), 'TextField1');
+        await browser.key('PageDown', 'PageDown', 34, { modifiers: 2 });
+        expect('the selected tab after Ctrl+PageDown', await evaluate(
+            `document.querySelector('#TabPanel1 [aria-selected="true"]').id`), 'TabPanel1-tab2');
         await browser.key('KeyQ', 'q', 81, { modifiers: 2 });
         await waitFor('the ending after Ctrl+Q', `document.getElementById('ending').checkVisibility()`);
     },
