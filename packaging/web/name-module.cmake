@@ -13,16 +13,7 @@ foreach(variable SITE MODULE PAGE)
     endif()
 endforeach()
 
-# Written only when it changed, so that a build with nothing new leaves the site untouched.
-function(write_if_changed path text)
-    set(old "")
-    if(EXISTS "${path}")
-        file(READ "${path}" old)
-    endif()
-    if(NOT old STREQUAL text)
-        file(WRITE "${path}" "${text}")
-    endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/write-if-changed.cmake)
 
 # Sixteen hex digits of the SHA-256: names that differ whenever the content does.
 function(content_name out digest extension)

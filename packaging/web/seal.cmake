@@ -29,11 +29,5 @@ string(SUBSTRING ${build} 0 16 build)
 
 file(READ ${CMAKE_CURRENT_LIST_DIR}/sw.js worker)
 set(sealed "const BUILD = '${build}';\nconst FILES = {\n${entries}};\n\n${worker}")
-# Written only when it changed, so that a build with nothing new leaves the site untouched.
-set(old "")
-if(EXISTS "${SITE}/sw.js")
-    file(READ "${SITE}/sw.js" old)
-endif()
-if(NOT old STREQUAL sealed)
-    file(WRITE "${SITE}/sw.js" "${sealed}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/write-if-changed.cmake)
+write_if_changed("${SITE}/sw.js" "${sealed}")
