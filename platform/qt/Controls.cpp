@@ -14,7 +14,6 @@
 #include "platform/Pages.h"
 #include "platform/RunTime.h"
 #include "platform/Toolkit.h"
-#include "platform/qt/HeldKeys.h"
 #include "platform/qt/Picture.h"
 #include "platform/qt/QtText.h"
 
@@ -98,20 +97,14 @@ void TextArea::hideInactiveSelection() {
     setPalette(colours);
 }
 
-PushButton::PushButton(QWidget* parent) : QPushButton(parent) {
-    IgnoreHeldKeys();
-}
-
 void PushButton::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
         QPushButton::keyPressEvent(event);
         return;
     }
-    // A held key presses once.
-    if (!event->isAutoRepeat()) {
-        click();
-    }
+    // A held key's repeats never come here (HeldKeys.cpp): it presses once.
+    click();
 }
 
 ImageWell::ImageWell(QWidget* parent) : QWidget(parent) {}

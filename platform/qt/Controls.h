@@ -57,7 +57,7 @@ private:
 // inside dialogs.
 class PushButton : public QPushButton, public Control {
 public:
-    explicit PushButton(QWidget* parent = nullptr);
+    using QPushButton::QPushButton;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

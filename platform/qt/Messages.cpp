@@ -9,7 +9,6 @@
 
 #include "platform/Identity.h"
 #include "platform/Toolkit.h"
-#include "platform/qt/HeldKeys.h"
 #include "platform/qt/QtText.h"
 
 namespace platform {
@@ -95,9 +94,6 @@ private:
 }  // namespace
 
 void ShowMessageBox(const std::string& text, MessageKind kind) {
-    // A box closes on a fresh press only: the key that pressed the game's button may still
-    // be down when the box comes up.
-    IgnoreHeldKeys();
     FittingMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(toQString(ApplicationDisplayName()));
     // Names come from the player; they must show as typed, never as markup.

@@ -9,6 +9,7 @@
 
 #include "platform/RunTime.h"
 #include "platform/Toolkit.h"
+#include "platform/qt/HeldKeys.h"
 #include "platform/qt/Look.h"
 
 namespace platform {
@@ -120,6 +121,9 @@ bool StartToolkit(int& argc, char** argv) {
     const ConnectionWatch watch(program);
     ownApplication() = std::make_unique<QApplication>(argc, argv);
     UseGameLook();
+    // A box closes on a fresh press only, and a button presses once: the key that pressed
+    // the game's button may still be down when its box comes up.
+    IgnoreHeldKeys();
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "platform/RunTime.h"
+#include "platform/qt/HeldKeys.h"
 #include "platform/qt/Look.h"
 #include "support/Announcements.h"
 #include "support/ToolkitSupport.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     // As the game's start-up gives it.
     platform::UseGameLook();
+    platform::IgnoreHeldKeys();
     ::testing::UnitTest::GetInstance()->listeners().Append(new ClearQuitRequests);
     return RUN_ALL_TESTS();
 }
